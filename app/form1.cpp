@@ -1,0 +1,240 @@
+#include "form1.h"
+
+#include "dialogs.h"
+#include "modPaths.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return {left / Form1::TwipsPerPixel, top / Form1::TwipsPerPixel,
+            width / Form1::TwipsPerPixel, height / Form1::TwipsPerPixel};
+}
+
+const QString HintMusic = QStringLiteral("Use these buttons to add music files to the game.");
+const QString HintMovies =
+    QStringLiteral("Use these buttons to add movie files to the game's televisions.");
+const QString HintTweak = QStringLiteral("Use these options to change how the game runs.");
+const QString HintBodyShop =
+    QStringLiteral("Press \"F5\" in \"The Sims 2 Body Shop\" to use the selected colour.");
+
+QString aboutText()
+{
+    return QStringLiteral("Tavelin") + CR + CR
+        + QStringLiteral("Music, movies, start-up options and the Body Shop background, "
+                         "kept in order for your game.")
+        + CR + CR + QStringLiteral("Made by the Tavelin project:") + CR
+        + QStringLiteral("https://tavelin.example.org/") + CR + CR
+        + QStringLiteral("Please do not redistribute this program without permission.");
+}
+
+} // namespace
+
+int Form1::ListIndex(const QListWidget *list)
+{
+    // The selected entry, not Qt's current one: focusing an empty selection makes a
+    // row current without the user picking it.
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+}
+
+Form1::Form1(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
+    // Fixed single border: no resizing, no maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidthTwips / TwipsPerPixel, ClientHeightTwips / TwipsPerPixel);
+
+    buildControls();
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(0);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    Timer1.start();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    auto button = [this](const char *name, const QString &caption, QRect rect) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(rect);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    // Created in the order of the tab index, then stacked below.
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setGeometry(twips(120, 600, 7095, 1860));
+    List3 = new QListWidget(this);
+    List3->setObjectName(QStringLiteral("List3"));
+    List3->setGeometry(twips(120, 2520, 7095, 2025));
+    Command1 = button("Command1", QStringLiteral("Delete"), twips(4920, 4680, 2295, 375));
+    Command2 = button("Command2", QStringLiteral("Import"), twips(120, 4680, 2295, 375));
+    Command3 = button("Command3", QStringLiteral("Export"), twips(2520, 4680, 2295, 375));
+    Option1 = button("Option1", QStringLiteral("Music"), twips(120, 120, 1695, 375));
+    Option2 = button("Option2", QStringLiteral("Movies"), twips(1920, 120, 1695, 375));
+    Option3 = button("Option3", QStringLiteral("Tweak"), twips(3720, 120, 1695, 375));
+    Command5 = button("Command5", QStringLiteral("Restore Defaults"), twips(120, 4680, 2295, 375));
+    Command7 = button("Command7", QStringLiteral("Deselete All"), twips(4920, 4680, 2295, 375));
+    Command8 = button("Command8", QStringLiteral("Select All"), twips(2520, 4680, 2295, 375));
+    Option4 = button("Option4", QStringLiteral("Body Shop"), twips(5520, 120, 1695, 375));
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips(120, 600, 7095, 3975));
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    Picture1->setAutoFillBackground(true);
+    Image1 = new QLabel(Picture1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Picture1->contentsRect());
+    Image1->setScaledContents(true);
+
+    Command4 = button("Command4", QStringLiteral("Change Colour"), twips(2520, 4680, 2295, 375));
+    Command6 = button("Command6", QStringLiteral("Restore Default"), twips(120, 4680, 2295, 375));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips(120, 5160, 7095, 255));
+
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setGeometry(twips(120, 600, 7095, 3975));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    TreeView1->setColumnCount(1);
+
+    Command9 = button("Command9", QStringLiteral("About..."), twips(4920, 4680, 2295, 375));
+    Command9->hide();
+
+    // The four option buttons are one exclusive group, drawn as push buttons that
+    // stay pressed while selected.
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->setExclusive(true);
+    int id = 1;
+    for (QPushButton *option : {Option1, Option2, Option3, Option4}) {
+        option->setCheckable(true);
+        m_modeGroup->addButton(option, id++);
+    }
+    Option1->setChecked(true);
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int which, bool on) {
+        if (!on)
+            return;
+        switch (which) {
+        case 1: Option1_Click(); break;
+        case 2: Option2_Click(); break;
+        case 3: Option3_Click(); break;
+        case 4: Option4_Click(); break;
+        }
+    });
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+
+    // Stacking order, from the bottommost control to the topmost: a control covers
+    // any control raised before it that it overlaps.
+    const QList<QWidget *> bottomToTop = {Label1, Option4, Option3, Option2, Option1, List2, List3,
+                                          Command1, Command2, Command3, Picture1, Command5,
+                                          Command7, Command8, Command4, Command6, TreeView1,
+                                          Command9};
+    for (QWidget *w : bottomToTop)
+        w->raise();
+
+    // Tab order by the controls' tab index.
+    const QList<QWidget *> tabOrder = {List2, List3, Command1, Command2, Command3, Option1,
+                                       Option2, Option3, Command5, Command7, Command8, Option4,
+                                       Command4, Command6, TreeView1, Command9};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void Form1::Form_Load()
+{
+    UpdateType();
+}
+
+void Form1::UpdateType()
+{
+    if (Option4->isChecked()) {
+        Label1->setText(HintBodyShop);
+        List2->hide();
+        List3->hide();
+        TreeView1->hide();
+        Command5->hide();
+        Command7->hide();
+        Command8->hide();
+        Command4->show();
+        Command6->show();
+        Picture1->show();
+        ReloadPreview();
+    } else if (Option3->isChecked()) {
+        Label1->setText(HintTweak);
+        List2->hide();
+        List3->hide();
+        TreeView1->show();
+        Command5->show();
+        Command7->show();
+        Command8->show();
+        Command4->hide();
+        Command6->hide();
+        Picture1->hide();
+    } else {
+        List2->show();
+        List3->show();
+        TreeView1->hide();
+        Command5->hide();
+        Command7->hide();
+        Command8->hide();
+        Command4->hide();
+        Command6->hide();
+        Picture1->hide();
+        Label1->setText(Option2->isChecked() ? HintMovies : HintMusic);
+        List2->clear();
+        List3->clear();
+    }
+    Command9->setVisible(Option4->isChecked());
+    Timer1.start();
+}
+
+void Form1::Option1_Click() { UpdateType(); }
+void Form1::Option2_Click() { UpdateType(); }
+void Form1::Option3_Click() { UpdateType(); }
+void Form1::Option4_Click() { UpdateType(); }
+
+void Form1::Command9_Click()
+{
+    m_dialogs.message(aboutText(), MB_Information, QString::fromLatin1(AppTitle));
+}
+
+void Form1::ReloadPreview()
+{
+    // Clear first, so that a missing or unreadable file leaves the preview empty.
+    Image1->clear();
+    QPixmap picture;
+    if (picture.load(GameLocation::backgroundBitmap()))
+        Image1->setPixmap(picture);
+}
+
+void Form1::Timer1_Timer()
+{
+    const bool mediaMode = !Option3->isChecked() && !Option4->isChecked();
+    Command1->setEnabled(mediaMode && ListIndex(List3) > -1);
+    Command2->setEnabled(mediaMode && ListIndex(List2) > -1);
+    Command3->setEnabled(mediaMode && ListIndex(List3) > -1);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Shell folder number of the user's documents folder: the only one the program uses.
+inline constexpr qint32 CSIDL_PERSONAL = 5;
+
+// Path of a special folder, exactly as the platform gives it (no separator added
+// or removed), or an empty string for a number this program does not know.
+// Never shows a message.
+QString GetSpecialFolder(qint32 folder);
+
+// The game's locations under the documents folder. Each call looks the documents
+// folder up again, so a moved folder is followed at once; nothing is cached and no
+// folder is ever created. When the documents folder is unknown the tail stands alone.
+namespace GameLocation {
+inline constexpr auto MusicTail = "/EA Games/The Sims 2/Music";
+inline constexpr auto MoviesTail = "/EA Games/The Sims 2/Movies/Broadcast";
+inline constexpr auto CheatFileTail = "/EA Games/The Sims 2/Config/userStartup.cheat";
+inline constexpr auto BackgroundTail = "/EA Games/The Sims 2/userBkg.bmp";
+
+QString musicFolder();
+QString moviesFolder();
+QString cheatFile();
+QString backgroundBitmap();
+} // namespace GameLocation

@@ -1,0 +1,74 @@
+#include "qtdialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+static QWidget *ownerWidget(QObject *owner)
+{
+    return qobject_cast<QWidget *>(owner);
+}
+
+int QtDialogs::message(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(ownerWidget(m_messageOwner));
+    box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(AppTitle) : title);
+    // The texts break their lines with a lone carriage return.
+    box.setText(QString(text).replace(CR, QLatin1Char('\n')));
+    box.setTextFormat(Qt::PlainText);
+    switch (style) {
+    case MB_YesNoExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    case MB_Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}
+
+Dialogs::FileAnswer QtDialogs::chooseFile(const FileRequest &request)
+{
+    QFileDialog dialog(ownerWidget(request.owner), request.title, request.initialDir);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Like the platform dialog without flags: a typed name is taken as it stands,
+    // whether or not the file exists; the caller reports a copy that fails.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.filters.isEmpty())
+        dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultExt);
+    FileAnswer answer;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return answer;
+    answer.accepted = true;
+    answer.path = dialog.selectedFiles().constFirst();
+    answer.selectedFilter = dialog.selectedNameFilter();
+    return answer;
+}
+
+Dialogs::ColorAnswer QtDialogs::chooseColor(const ColorRequest &request)
+{
+    // Custom colours are not kept from one call to the next.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(Qt::white));
+    QColorDialog dialog(ownerWidget(request.owner));
+    if (request.preselect)
+        dialog.setCurrentColor(QColor(request.initial & 0xFF, (request.initial >> 8) & 0xFF,
+                                      (request.initial >> 16) & 0xFF));
+    ColorAnswer answer;
+    if (dialog.exec() != QDialog::Accepted)
+        return answer;
+    const QColor c = dialog.selectedColor();
+    answer.accepted = true;
+    answer.rgb = quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+    return answer;
+}
