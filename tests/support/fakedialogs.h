@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+// The seam's test side: answers queued by the test, every request recorded.
+class FakeDialogs final : public Dialogs
+{
+public:
+    struct Message {
+        QString text;
+        int style = 0;
+        QString title;
+    };
+
+    QList<Message> messages;
+    QQueue<int> messageAnswers;          // IDYES/IDNO; IDOK when empty
+
+    QList<FileRequest> fileRequests;
+    QQueue<FileAnswer> fileAnswers;      // cancel when empty
+
+    QList<ColorRequest> colorRequests;
+    QQueue<ColorAnswer> colorAnswers;    // cancel when empty
+
+    QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
+    qint32 currentError = 0;
+
+    int message(const QString &text, int style, const QString &title) override
+    {
+        messages.append({text, style, title});
+        if (!messageAnswers.isEmpty())
+            return messageAnswers.dequeue();
+        return style == MB_YesNoExclamation ? IDNO : IDOK;
+    }
+
+    FileAnswer chooseFile(const FileRequest &request) override
+    {
+        fileRequests.append(request);
+        nextError();
+        return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.dequeue();
+    }
+
+    ColorAnswer chooseColor(const ColorRequest &request) override
+    {
+        colorRequests.append(request);
+        nextError();
+        return colorAnswers.isEmpty() ? ColorAnswer{} : colorAnswers.dequeue();
+    }
+
+    qint32 lastDialogError() const override { return currentError; }
+
+private:
+    void nextError() { currentError = dialogErrors.isEmpty() ? 0 : dialogErrors.dequeue(); }
+};
