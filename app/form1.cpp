@@ -2,14 +2,17 @@
 
 #include "dialogs.h"
 #include "modPaths.h"
+#include "optioncatalogue.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -146,6 +149,13 @@ void Form1::buildControls()
         }
     });
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    // Only the player's toggles reach this: every mark the program sets is set
+    // with the tree's signals blocked.
+    connect(TreeView1, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem *item, int) { TreeView1_NodeCheck(item); });
 
     // Stacking order, from the bottommost control to the topmost: a control covers
     // any control raised before it that it overlaps.
@@ -194,6 +204,8 @@ void Form1::UpdateType()
         Command4->hide();
         Command6->hide();
         Picture1->hide();
+        List4.LoadCheatFile(GameLocation::cheatFile());
+        BuildOptionTree();
     } else {
         List2->show();
         List3->show();
@@ -237,4 +249,51 @@ void Form1::Timer1_Timer()
     Command1->setEnabled(mediaMode && ListIndex(List3) > -1);
     Command2->setEnabled(mediaMode && ListIndex(List2) > -1);
     Command3->setEnabled(mediaMode && ListIndex(List3) > -1);
+}
+
+// Node key of an option in the tree.
+static constexpr int NodeKeyRole = Qt::UserRole;
+
+void Form1::BuildOptionTree()
+{
+    const QSignalBlocker quiet(TreeView1);
+    TreeView1->clear();
+    for (const GameOption &option : OptionCatalogue) {
+        auto *node = new QTreeWidgetItem(TreeView1, {QString::fromLatin1(option.label)});
+        node->setData(0, NodeKeyRole, QString::fromLatin1(option.key));
+        node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        const bool on = List4.IsBoolpropCheatOn(QString::fromLatin1(option.key), option.defaultOn);
+        node->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void Form1::TreeView1_NodeCheck(QTreeWidgetItem *Node)
+{
+    const QString key = Node->data(0, NodeKeyRole).toString();
+    ApplyOptionToggle(List4, key, Node->checkState(0) == Qt::Checked);
+    const QString path = GameLocation::cheatFile();
+    const QString failure = List4.SaveCheatFile(path);
+    // The box now disagrees with what the game will read: say so.
+    if (!failure.isEmpty())
+        m_dialogs.message(cheatSaveFailedText(path, failure), MB_Exclamation,
+                          QString::fromLatin1(AppTitle));
+}
+
+void Form1::setAllOptions(bool on)
+{
+    // Only the marks change; the file keeps what the player last set.
+    const QSignalBlocker quiet(TreeView1);
+    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+        TreeView1->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void Form1::Command8_Click() { setAllOptions(true); }
+void Form1::Command7_Click() { setAllOptions(false); }
+
+void Form1::Command5_Click()
+{
+    // Without the file the game starts with its own defaults. A file that cannot
+    // be removed stays, and the rebuilt tree shows it again.
+    QFile::remove(GameLocation::cheatFile());
+    UpdateType();
 }

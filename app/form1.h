@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cheatlines.h"
+
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -11,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The program's one window. Four option buttons choose the mode; UpdateType
 // re-dresses the shared content area, button row and hint line for it.
@@ -41,12 +44,24 @@ public slots:
     void Command9_Click();
     void Timer1_Timer();
 
+    // Tweak
+    void TreeView1_NodeCheck(QTreeWidgetItem *Node);
+    void Command5_Click(); // Restore Defaults
+    void Command7_Click(); // Deselete All
+    void Command8_Click(); // Select All
+
+public:
+    // The cheat file's lines as last loaded and changed.
+    const CheatLineList &cheatLines() const { return List4; }
+
     // Selected entry of a list box, -1 when none is selected.
     static int ListIndex(const QListWidget *list);
 
 private:
     void buildControls();
     void ReloadPreview();
+    void BuildOptionTree();
+    void setAllOptions(bool on);
 
     Dialogs &m_dialogs;
 
@@ -74,4 +89,6 @@ private:
     // Button enabling runs between events, after anything that can change the
     // selections or the mode, and never while the program is idle.
     QTimer Timer1;
+
+    CheatLineList List4;
 };
