@@ -1,7 +1,10 @@
 #include "form1.h"
 
 #include "dialogs.h"
+#include "modCOMDLG32.h"
+#include "modCommon.h"
 #include "modPaths.h"
+#include "stations.h"
 #include "optioncatalogue.h"
 
 #include <QButtonGroup>
@@ -10,7 +13,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -85,9 +91,11 @@ void Form1::buildControls()
     // Created in the order of the tab index, then stacked below.
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
     List2->setGeometry(twips(120, 600, 7095, 1860));
     List3 = new QListWidget(this);
     List3->setObjectName(QStringLiteral("List3"));
+    List3->setSelectionMode(QAbstractItemView::SingleSelection);
     List3->setGeometry(twips(120, 2520, 7095, 2025));
     Command1 = button("Command1", QStringLiteral("Delete"), twips(4920, 4680, 2295, 375));
     Command2 = button("Command2", QStringLiteral("Import"), twips(120, 4680, 2295, 375));
@@ -149,6 +157,15 @@ void Form1::buildControls()
         }
     });
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListIndex(List2) > -1)
+            List2_Click();
+        Timer1.start();
+    });
+    connect(List3, &QListWidget::itemSelectionChanged, &Timer1, qOverload<>(&QTimer::start));
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
@@ -217,7 +234,18 @@ void Form1::UpdateType()
         Command6->hide();
         Picture1->hide();
         Label1->setText(Option2->isChecked() ? HintMovies : HintMusic);
-        List2->clear();
+        const QString mediaFolder =
+            Option2->isChecked() ? GameLocation::moviesFolder() : GameLocation::musicFolder();
+        List1.clear();
+        {
+            // Emptying and refilling is not the player picking a station.
+            const QSignalBlocker quiet(List2);
+            List2->clear();
+            List3->clear();
+            const StationCatalogue catalogue = BuildStationCatalogue(mediaFolder);
+            List1 = catalogue.paths;
+            List2->addItems(catalogue.names);
+        }
         List3->clear();
     }
     Command9->setVisible(Option4->isChecked());
@@ -296,4 +324,104 @@ void Form1::Command5_Click()
     // be removed stays, and the rebuilt tree shows it again.
     QFile::remove(GameLocation::cheatFile());
     UpdateType();
+}
+
+void Form1::List2_Click()
+{
+    const int station = ListIndex(List2);
+    File1.Path = station >= 0 && station < List1.size() ? List1.at(station) : QString();
+    File1.Pattern = MediaPattern(Option2->isChecked());
+    File1.Refresh();
+    List3->clear();
+    for (const QString &name : File1.names())
+        List3->addItem(TrackShownName(name));
+    Timer1.start();
+}
+
+QVariant Form1::SafeRefresh()
+{
+    const int selected = ListIndex(List3);
+    const QString remembered = selected >= 0 ? List3->item(selected)->text() : QString();
+    List2_Click();
+    const QList<QListWidgetItem *> same = List3->findItems(remembered, Qt::MatchExactly);
+    if (selected >= 0 && !same.isEmpty())
+        List3->setCurrentItem(same.constFirst()); // selects it too
+    return {};
+}
+
+CopyResult Form1::copyWithProgress(const QString &source, const QString &target)
+{
+    // Large movies take a while: after half a second a progress dialog offers a
+    // Cancel, and the window keeps painting between chunks.
+    QProgressDialog progress(QStringLiteral("Copying %1 ...").arg(QFileInfo(source).fileName()),
+                             QStringLiteral("Cancel"), 0, 1000, this);
+    progress.setWindowTitle(QString::fromLatin1(AppTitle));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    return copyFileReplacing(source, target, [&progress](qint64 done, qint64 total) {
+        progress.setValue(total > 0 ? int(done * 1000 / total) : 1000);
+        return !progress.wasCanceled();
+    });
+}
+
+void Form1::Command2_Click() // Import
+{
+    QString filter = MediaFilter(File1.Pattern);
+    qint32 flags = 0;
+    QString fileName;
+    QString fileTitle;
+    if (!CD_ShowOpen_Save(m_dialogs, this, flags, fileName, fileTitle,
+                          MediaExtension(File1.Pattern), QString(), filter, QString(), true))
+        return;
+    const QFileInfo chosen(fileName);
+    const QString target = File1.Path + QLatin1Char('/') + chosen.fileName();
+    CopyResult copied;
+    if (chosen.isHidden())
+        copied.reason = QStringLiteral("Hidden files are not imported.");
+    else if (!chosen.exists())
+        copied.reason = QStringLiteral("There is no such file.");
+    else
+        copied = copyWithProgress(fileName, target);
+    if (copied.status == CopyResult::Failed)
+        m_dialogs.message(copyFailedText(fileName, target, copied.reason), MB_Exclamation,
+                          QString::fromLatin1(AppTitle));
+    SafeRefresh();
+}
+
+void Form1::Command3_Click() // Export
+{
+    const int track = ListIndex(List3);
+    if (track < 0 || track >= File1.ListCount())
+        return;
+    QString filter = MediaFilter(File1.Pattern);
+    qint32 flags = 0;
+    QString fileName;
+    QString fileTitle;
+    if (!CD_ShowOpen_Save(m_dialogs, this, flags, fileName, fileTitle,
+                          MediaExtension(File1.Pattern), QString(), filter, QString(), false))
+        return;
+    const QString source = File1.fullPath(track);
+    const CopyResult copied = copyWithProgress(source, fileName);
+    if (copied.status == CopyResult::Failed)
+        m_dialogs.message(copyFailedText(source, fileName, copied.reason), MB_Exclamation,
+                          QString::fromLatin1(AppTitle));
+}
+
+void Form1::Command1_Click() // Delete
+{
+    const int track = ListIndex(List3);
+    if (track < 0 || track >= File1.ListCount())
+        return;
+    const QString path = File1.fullPath(track);
+    qint32 errNumber = 0;
+    QString errDescription;
+    if (RemoveFile(m_dialogs, path, true, errNumber, errDescription)) {
+        SafeRefresh();
+        return;
+    }
+    // Only a failure after the player's Yes gets here.
+    m_dialogs.message(deleteFailedText(path, errDescription), MB_Exclamation,
+                      QString::fromLatin1(AppTitle));
 }

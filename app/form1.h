@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cheatlines.h"
+#include "filecopy.h"
+#include "tracks.h"
 
 #include <QTimer>
 #include <QVariant>
@@ -44,6 +46,13 @@ public slots:
     void Command9_Click();
     void Timer1_Timer();
 
+    // Music and Movies
+    void List2_Click();
+    QVariant SafeRefresh();
+    void Command1_Click(); // Delete
+    void Command2_Click(); // Import
+    void Command3_Click(); // Export
+
     // Tweak
     void TreeView1_NodeCheck(QTreeWidgetItem *Node);
     void Command5_Click(); // Restore Defaults
@@ -53,6 +62,9 @@ public slots:
 public:
     // The cheat file's lines as last loaded and changed.
     const CheatLineList &cheatLines() const { return List4; }
+    // The folders behind the station list and the files behind the track list.
+    const QStringList &stationPaths() const { return List1; }
+    const TrackFolder &trackFiles() const { return File1; }
 
     // Selected entry of a list box, -1 when none is selected.
     static int ListIndex(const QListWidget *list);
@@ -62,6 +74,7 @@ private:
     void ReloadPreview();
     void BuildOptionTree();
     void setAllOptions(bool on);
+    CopyResult copyWithProgress(const QString &source, const QString &target);
 
     Dialogs &m_dialogs;
 
@@ -90,5 +103,7 @@ private:
     // selections or the mode, and never while the program is idle.
     QTimer Timer1;
 
+    QStringList List1;  // station folder paths, parallel to List2
+    TrackFolder File1;  // files of the selected station, parallel to List3
     CheatLineList List4;
 };

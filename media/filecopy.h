@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Copies a file's bytes unchanged to `target`, replacing any file there in one
+// step once the copy is complete. A failed or cancelled copy leaves the target
+// as it was and no partial file behind. Copying a file onto itself changes
+// nothing and succeeds.
+//
+// `progress` is called after every chunk with the bytes done and the total; it
+// returns false to cancel.
+struct CopyResult {
+    enum Status { Copied, Unchanged, Cancelled, Failed } status = Failed;
+    QString reason; // the system's reason when Failed
+    bool ok() const { return status == Copied || status == Unchanged; }
+};
+using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
+CopyResult copyFileReplacing(const QString &source, const QString &target,
+                             const CopyProgress &progress = {});
+
+// The warning shown when a copy the player asked for fails.
+QString copyFailedText(const QString &source, const QString &target, const QString &reason);
+// The warning shown when a deletion the player confirmed fails.
+QString deleteFailedText(const QString &path, const QString &reason);

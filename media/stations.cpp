@@ -1,0 +1,78 @@
+#include "stations.h"
+
+#include <QDirIterator>
+#include <algorithm>
+
+namespace {
+
+struct NameRow {
+    const char *key;
+    const char *text;
+};
+
+// The game's radio station folders ...
+constexpr NameRow RadioNames[] = {
+    {"cas", "create a Sim"},         {"collegerock", "college Rock"},
+    {"hiphop", "hip Hop"},           {"housemix", "house Mix"},
+    {"newwave", "new Wave"},         {"nhood", "neighborhood"},
+    {"rnb", "rhythm and Blues"},
+};
+// ... and its TV channel folders, which are named after a "tv" prefix.
+constexpr NameRow ChannelNames[] = {
+    {"children", "kidzTube"},
+    {"food", "the Yummy Channel"},
+    {"music", "simStation Dance"},
+    {"sbn", "sim Broadcasting Network"},
+};
+
+template<std::size_t N>
+void replaceFromTable(QString &name, const NameRow (&table)[N])
+{
+    for (const NameRow &row : table)
+        if (name == QLatin1String(row.key))
+            name = QLatin1String(row.text);
+}
+
+} // namespace
+
+QString StationDisplayName(const QString &folderName)
+{
+    QString name = folderName.toLower();
+    replaceFromTable(name, RadioNames);
+    // The prefix is dropped between the two tables: "tvfood" is a channel, while
+    // "tvcas" is not a radio station.
+    if (name.startsWith(QLatin1String("tv")))
+        name.remove(0, 2);
+    replaceFromTable(name, ChannelNames);
+    if (!name.isEmpty())
+        name[0] = name.at(0).toUpper();
+    return name;
+}
+
+void sortNamesIgnoringCase(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+StationCatalogue BuildStationCatalogue(const QString &mediaFolder)
+{
+    StationCatalogue catalogue;
+    QStringList folders;
+    // Hidden folders (a leading ".") are left out.
+    QDirIterator it(mediaFolder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        folders << it.fileName();
+    }
+    sortNamesIgnoringCase(folders);
+    catalogue.paths.reserve(folders.size());
+    catalogue.names.reserve(folders.size());
+    for (const QString &folder : std::as_const(folders)) {
+        catalogue.paths << mediaFolder + QLatin1Char('/') + folder;
+        catalogue.names << StationDisplayName(folder);
+    }
+    return catalogue;
+}

@@ -1,0 +1,258 @@
+#include "modCOMDLG32.h"
+
+#include "dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRegularExpression>
+#include <exception>
+#include <new>
+
+namespace {
+
+// Numbers of the failures the wrappers report themselves.
+constexpr qint32 ErrOutOfMemory = 7;
+constexpr qint32 ErrInternal = 51;
+
+const QString DialogBoxFailed = QStringLiteral("The dialog box could not be created.") + CR
+    + QStringLiteral("The common dialog box function\u2019s call to the DialogBox function "
+                     "failed. For example, this error occurs if the common dialog box call "
+                     "specifies an invalid window handle.");
+
+// "Description (*.a;*.b)" pairs from the dialogs' NUL-separated form.
+QStringList qtFilters(const QString &converted, QStringList *patterns)
+{
+    QStringList items = converted.split(QChar(0));
+    while (!items.isEmpty() && items.constLast().isEmpty())
+        items.removeLast();
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        const QString description = items.at(i);
+        const QString pattern = items.at(i + 1);
+        patterns->append(pattern);
+        QString spaced = pattern;
+        spaced.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses at the end of an entry.
+        if (description.endsWith(QLatin1Char(')'))
+            && description.contains(QLatin1Char('(') + spaced))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") + spaced + QLatin1Char(')');
+    }
+    return filters;
+}
+
+template<typename Body>
+bool guarded(Dialogs &dialogs, const char *procedure, Body body)
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc &) {
+        CD_ShowProcedureError(dialogs, QLatin1String(procedure), ErrOutOfMemory,
+                              QStringLiteral("Out of memory"));
+    } catch (const std::exception &e) {
+        CD_ShowProcedureError(dialogs, QLatin1String(procedure), ErrInternal,
+                              QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace
+
+QString CD_ConvertFilter(const QString &filter)
+{
+    if (filter.isEmpty())
+        return QString(QChar(0));
+    QString out = filter;
+    out.replace(QLatin1Char('|'), QChar(0));
+    out += QChar(0);
+    out += QChar(0);
+    return out;
+}
+
+QString CD_ExtendedErrorText(qint32 code)
+{
+    switch (code) {
+    case -1:
+    case 0xFFFF: return DialogBoxFailed;
+    case 0x0001: return QStringLiteral("The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.");
+    case 0x0002: return QStringLiteral("The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.");
+    case 0x0003: return QStringLiteral("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.");
+    case 0x0004: return QStringLiteral("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.");
+    case 0x0005: return QStringLiteral("The common dialog box function failed to load a specified string.");
+    case 0x0006: return QStringLiteral("The common dialog box function failed to find a specified resource.");
+    case 0x0007: return QStringLiteral("The common dialog box function failed to load a specified resource.");
+    case 0x0008: return QStringLiteral("The common dialog box function failed to lock a specified resource.");
+    case 0x0009: return QStringLiteral("The common dialog box function was unable to allocate memory for internal structures.");
+    case 0x000A: return QStringLiteral("The common dialog box function was unable to lock the memory associated with a handle.");
+    case 0x000B: return QStringLiteral("The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.");
+    case 0x000C: return QStringLiteral("The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.");
+    case 0x1001: return QStringLiteral("The DLG_PrintDialog function failed to load the required resources.");
+    case 0x1002: return QStringLiteral("The DLG_PrintDialog function failed to parse the strings in the [devices] section of the WIN.INI file.");
+    case 0x1003: return QStringLiteral("The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.");
+    case 0x1004: return QStringLiteral("The DLG_PrintDialog function failed to load the device driver for the specified printer.");
+    case 0x1005: return QStringLiteral("The printer driver failed to initialize a DEVMODE structure.") + CR + QStringLiteral("This error code applies only to printer drivers written for Windows versions 3.0 and later.");
+    case 0x1006: return QStringLiteral("The DLG_PrintDialog function failed during initialization, and there is no more specific extended error code to describe the failure.");
+    case 0x1007: return QStringLiteral("No printer drivers were found.");
+    case 0x1008: return QStringLiteral("A default printer does not exist.");
+    case 0x1009: return QStringLiteral("The data in the DEVMODE and DEVNAMES structures describes two different printers.");
+    case 0x100A: return QStringLiteral("The DLG_PrintDialog function failed when it attempted to create an information context.");
+    case 0x100B: return QStringLiteral("The [devices] section of the WIN.INI file did not contain an entry for the requested printer.");
+    case 0x100C: return QStringLiteral("You called the DLG_PrintDialog function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.") + CR + CR + QStringLiteral("This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.");
+    case 0x2001: return QStringLiteral("No fonts exist.");
+    case 0x2002: return QStringLiteral("The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.");
+    case 0x3001: return QStringLiteral("An attempt to subclass a list box failed because sufficient memory was not available.");
+    case 0x3002: return QStringLiteral("A filename is invalid.");
+    case 0x3003: return QStringLiteral("The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.");
+    default: return QStringLiteral("Unknown Error");
+    }
+}
+
+bool CD_ShowExtendedError(Dialogs &dialogs, bool ShowError, const QString &FunctionName)
+{
+    const qint32 code = dialogs.lastDialogError();
+    if (code == 0)
+        return false;
+    if (ShowError) {
+        const QString text =
+            QStringLiteral("COMDLG32.DLL encountered the following error while calling the '")
+            + FunctionName + QStringLiteral("' function:") + CR + CR
+            + QStringLiteral("Error Number = ") + QString::number(code) + CR
+            + QStringLiteral("Error Description = ") + CD_ExtendedErrorText(code);
+        dialogs.message(text, MB_Exclamation, QStringLiteral("  Common Dialog Error"));
+    }
+    return true;
+}
+
+void CD_ShowProcedureError(Dialogs &dialogs, const QString &procedure, qint32 number,
+                           const QString &description)
+{
+    const QString text = QString::fromLatin1(AppTitle)
+        + QStringLiteral(" encountered the following error in the ") + procedure
+        + QStringLiteral(" function:") + CR + CR + QStringLiteral("Error Number = ")
+        + QString::number(number) + CR + QStringLiteral("Error Description = ") + description;
+    dialogs.message(text, MB_Exclamation, QStringLiteral("  Error  -  ") + description);
+}
+
+bool CD_ShowOpen_Save(Dialogs &dialogs, QObject *hWndOwner, qint32 &Flags, QString &FileName,
+                      QString &FileTitle, const QString &DefaultExt, const QString &DialogTitle,
+                      QString &Filter, const QString &InitialDir, bool ShowOpen)
+{
+    return guarded(dialogs, "CD_ShowOpen_Save", [&] {
+        const qint32 flagsIn = Flags;
+        Dialogs::FileRequest request;
+        request.owner = hWndOwner;
+        request.open = ShowOpen;
+        request.title = DialogTitle;
+        request.defaultExt = DefaultExt;
+        request.initialDir = InitialDir.isEmpty() ? QDir::currentPath() : InitialDir;
+        QStringList patterns;
+        request.filters = qtFilters(CD_ConvertFilter(Filter), &patterns);
+        // A file name passed in is where the dialog starts.
+        if (!FileName.isEmpty())
+            request.initialDir = QDir(request.initialDir).filePath(FileName);
+
+        const Dialogs::FileAnswer answer = dialogs.chooseFile(request);
+        // Both dialogs report under the open dialog's name.
+        const bool failed = CD_ShowExtendedError(dialogs, true, QStringLiteral("DLG_GetOpenFileName"));
+        if (failed || !answer.accepted) {
+            Flags = 0;
+            FileName.clear();
+            FileTitle.clear();
+            Filter.clear();
+            return false;
+        }
+        const qsizetype chosen = request.filters.indexOf(answer.selectedFilter);
+        Filter = chosen >= 0 ? patterns.at(chosen) : QString();
+        FileName = QDir::toNativeSeparators(answer.path);
+        if (flagsIn & OFN_ALLOWMULTISELECT)
+            FileName += QString(2, QChar(0));
+        FileTitle = QFileInfo(answer.path).fileName();
+        Flags = flagsIn;
+        return true;
+    });
+}
+
+qint32 CD_TranslateColor(qint32 Color, qint32 Palette)
+{
+    Q_UNUSED(Palette);
+    if (Color >= 0)
+        return Color; // plain RGB values pass unchanged
+    // System colour codes: the top bit set, the colour's index in the low byte.
+    if ((quint32(Color) & 0x7FFFFF00u) != 0)
+        return -1;
+    if (!qGuiApp)
+        return -1;
+    const QPalette palette = QGuiApplication::palette();
+    QColor c;
+    switch (Color & 0xFF) {
+    case 0: c = palette.color(QPalette::Base); break;             // scroll bar
+    case 1: c = palette.color(QPalette::Window); break;           // desktop
+    case 2: c = palette.color(QPalette::Active, QPalette::Highlight); break;   // active caption
+    case 3: c = palette.color(QPalette::Inactive, QPalette::Highlight); break; // inactive caption
+    case 4: c = palette.color(QPalette::Window); break;           // menu
+    case 5: c = palette.color(QPalette::Base); break;             // window background
+    case 6: c = palette.color(QPalette::Dark); break;             // window frame
+    case 7: c = palette.color(QPalette::WindowText); break;       // menu text
+    case 8: c = palette.color(QPalette::Text); break;             // window text
+    case 9: c = palette.color(QPalette::Active, QPalette::HighlightedText); break; // caption text
+    case 10: c = palette.color(QPalette::Active, QPalette::Mid); break;   // active border
+    case 11: c = palette.color(QPalette::Inactive, QPalette::Mid); break; // inactive border
+    case 12: c = palette.color(QPalette::Dark); break;            // application workspace
+    case 13: c = palette.color(QPalette::Highlight); break;
+    case 14: c = palette.color(QPalette::HighlightedText); break;
+    case 15: c = palette.color(QPalette::Button); break;
+    case 16: c = palette.color(QPalette::Shadow); break;          // button shadow
+    case 17: c = palette.color(QPalette::Disabled, QPalette::Text); break; // grey text
+    case 18: c = palette.color(QPalette::ButtonText); break;
+    case 19: c = palette.color(QPalette::Inactive, QPalette::HighlightedText); break;
+    case 20: c = palette.color(QPalette::Light); break;           // button highlight
+    case 21: c = palette.color(QPalette::Shadow); break;          // 3D dark shadow
+    case 22: c = palette.color(QPalette::Midlight); break;        // 3D light
+    case 23: c = palette.color(QPalette::ToolTipText); break;
+    case 24: c = palette.color(QPalette::ToolTipBase); break;
+    default: return -1;
+    }
+    return qint32(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16);
+}
+
+bool CD_SplitColor(qint32 Color, quint8 &Red, quint8 &Green, quint8 &Blue)
+{
+    if (Color < 0) {
+        Blue = 0;
+        Green = 0;
+        Red = 0;
+        return false;
+    }
+    Blue = quint8((Color & 0xFF0000) / 65536);
+    Green = quint8(((Color & ~0xFF) / 256) % 256);
+    Red = quint8(Color & 0xFF);
+    return true;
+}
+
+bool CD_ShowColor(Dialogs &dialogs, QObject *hWndOwner, qint32 &Flags, qint32 &Color,
+                  quint8 &Red, quint8 &Green, quint8 &Blue)
+{
+    return guarded(dialogs, "CD_ShowColor", [&] {
+        Color = CD_TranslateColor(Color, 0);
+        Dialogs::ColorRequest request;
+        request.owner = hWndOwner;
+        request.preselect = (Flags & CC_RGBINIT) != 0 && Color >= 0;
+        request.initial = quint32(Color);
+        const Dialogs::ColorAnswer answer = dialogs.chooseColor(request);
+        const bool failed = CD_ShowExtendedError(dialogs, true, QStringLiteral("DLG_ChooseColor"));
+        if (failed || !answer.accepted) {
+            Flags = 0;
+            Color = 0;
+            Red = 0;
+            Green = 0;
+            Blue = 0;
+            return false;
+        }
+        Color = qint32(answer.rgb & 0x00FFFFFF);
+        CD_SplitColor(Color, Red, Green, Blue);
+        return true;
+    });
+}
