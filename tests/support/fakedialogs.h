@@ -6,7 +6,7 @@
 #include <QQueue>
 
 // The seam's test side: answers queued by the test, every request recorded.
-class FakeDialogs final : public Dialogs
+class FakeDialogs : public Dialogs
 {
 public:
     struct Message {

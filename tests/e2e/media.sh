@@ -1,0 +1,80 @@
+#!/bin/sh
+# The real program under its own X server: import a track through the real file
+# dialog, delete one through the real question, export one through the real save
+# dialog, which asks before replacing a file.
+# Usage: media.sh TAVELIN SCREENSHOT SHOTS
+TAVELIN=$1 SCREENSHOT=$2 SHOTS=$3
+. "$(dirname "$0")/lib.sh"
+
+rock="$game/Music/Rock"
+mkdir -p "$rock"
+printf 'bee' >"$rock/b.mp3"
+printf 'imported' >"$HOME/Import Me.mp3"
+
+start_x
+"$TAVELIN" >"$work/tavelin.log" 2>&1 &
+cleanup_pids="$cleanup_pids $!"
+wid=$(wait_window Tavelin) || fail "no window titled Tavelin"
+
+# Window pixels: station list from y 40, track list from y 168, buttons at y 324.
+click_at "$wid" 100 50          # the only station, Rock
+shot media-station "$wid"
+
+# Import through the open dialog: type the file's path, press Return.
+click_at "$wid" 84 324
+dialog=$(wait_window Open) || fail "no open dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+shot media-open-dialog
+xdotool type --delay 10 "$HOME/Import Me.mp3"
+xdotool key Return
+wait_window_gone Open || fail "the open dialog stayed"
+[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ] || fail "the track was not imported"
+sleep 0.3
+shot media-imported "$wid"
+
+# Delete the first track (b) after the question; Yes is the default answer.
+click_at "$wid" 100 178
+click_at "$wid" 404 324
+question=$(wait_window "  Confirm File Delete") || fail "no question before deleting"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+sleep 0.3
+shot media-question
+xdotool key Return
+wait_window_gone "  Confirm File Delete" || fail "the question stayed"
+[ ! -e "$rock/b.mp3" ] || fail "b.mp3 was not deleted"
+[ -e "$rock/Import Me.mp3" ] || fail "the other track went too"
+sleep 0.3
+shot media-deleted "$wid"
+
+# Export the remaining track under a typed name without extension.
+export_track() {
+    click_at "$wid" 100 178
+    click_at "$wid" 244 324
+    save=$(wait_window "Save As") || fail "no save dialog"
+    xdotool windowfocus --sync "$save" 2>/dev/null || true
+    sleep 0.5
+    xdotool type --delay 10 "$HOME/exported"
+    xdotool key Return
+}
+export_track
+wait_window_gone "Save As" || fail "the save dialog stayed"
+[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ] || fail "export did not add .mp3 or copy"
+
+# Again onto the same name: the dialog asks first; No keeps the file.
+printf 'keep me' >"$HOME/exported.mp3"
+export_track
+for _ in $(seq 1 50); do
+    [ "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2 ] || fail "no question before replacing"
+shot media-replace-question
+xdotool key Escape      # No
+sleep 0.5
+xdotool key Escape      # and cancel the dialog
+wait_window_gone "Save As" || fail "the save dialog stayed"
+[ "$(cat "$HOME/exported.mp3")" = "keep me" ] || fail "the file was replaced after No"
+
+[ "$(xdotool search --onlyvisible --name '^Tavelin$' | wc -l)" -eq 1 ] || fail "a message came up"
+echo "ok: import, delete, export through the real dialogs"

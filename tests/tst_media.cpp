@@ -1,0 +1,164 @@
+// Station names, the station and track listings, and copying.
+#include "filecopy.h"
+#include "gamefolder.h"
+#include "stations.h"
+#include "tracks.h"
+
+#include <QtTest>
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("shown");
+        const QList<QPair<QString, QString>> rows = {
+            {"cas", "Create a Sim"},
+            {"CAS", "Create a Sim"},
+            {"collegerock", "College Rock"},
+            {"HipHop", "Hip Hop"},
+            {"housemix", "House Mix"},
+            {"newwave", "New Wave"},
+            {"nhood", "Neighborhood"},
+            {"rnb", "Rhythm and Blues"},
+            {"children", "KidzTube"},
+            {"tvChildren", "KidzTube"},
+            {"food", "The Yummy Channel"},
+            {"Food", "The Yummy Channel"},
+            {"tvfood", "The Yummy Channel"},
+            {"music", "SimStation Dance"},
+            {"TVSBN", "Sim Broadcasting Network"},
+            {"tvComedy", "Comedy"},
+            {"tvcas", "Cas"},          // the radio names are tested before "tv" goes
+            {"tvtv", "Tv"},            // one prefix only
+            {"tv", ""},
+            {"TV", ""},
+            {"80s", "80s"},
+            {"CLASSICAL", "Classical"},
+            {"NewAge", "Newage"},
+            {"", ""},
+            {"élan", "Élan"},
+        };
+        for (const auto &[folder, shown] : rows)
+            QTest::newRow(qPrintable(folder.isEmpty() ? "(empty)" : folder)) << folder << shown;
+    }
+    void displayNames()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, shown);
+        QCOMPARE(StationDisplayName(folder), shown);
+    }
+
+    void trackShownNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a.b.mp3") << "a.b.mp3" << "a.b";
+        QTest::newRow("Song.MP3") << "Song.MP3" << "Song";
+        QTest::newRow(".mp3") << ".mp3" << "";
+        QTest::newRow("no dot") << "README" << "README";
+    }
+    void trackShownNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        QCOMPARE(TrackShownName(file), shown);
+    }
+
+    void filters()
+    {
+        QCOMPARE(MediaPattern(false), QStringLiteral("*.mp3"));
+        QCOMPARE(MediaPattern(true), QStringLiteral("*.avi"));
+        QCOMPARE(MediaFilter("*.mp3"), QStringLiteral("MP3 Files (*.mp3)|*.mp3"));
+        QCOMPARE(MediaFilter("*.avi"), QStringLiteral("AVI Files (*.avi)|*.avi"));
+        QCOMPARE(MediaExtension("*.avi"), QStringLiteral("avi"));
+    }
+
+    void stationCatalogue()
+    {
+        GameFolder game;
+        const QString music = game.makeDir("Music");
+        QCOMPARE(BuildStationCatalogue(music).paths, QStringList{}); // empty folder
+        QCOMPARE(BuildStationCatalogue(game.game() + "/Nope").names, QStringList{});
+        for (const char *d : {"rnb", "Zed", "apple", "tvfood", "Food", ".hidden", "Banana"})
+            game.makeDir(QString("Music/") + d);
+        GameFolder::write(music + "/file.mp3", "x"); // files are not stations
+        const StationCatalogue c = BuildStationCatalogue(music);
+        QCOMPARE(c.names, (QStringList{"Apple", "Banana", "The Yummy Channel", "Rhythm and Blues",
+                                       "The Yummy Channel", "Zed"}));
+        QCOMPARE(c.paths, (QStringList{music + "/apple", music + "/Banana", music + "/Food",
+                                       music + "/rnb", music + "/tvfood", music + "/Zed"}));
+    }
+
+    void trackListing()
+    {
+        GameFolder game;
+        const QString rock = game.makeDir("Music/Rock");
+        for (const char *f : {"b.mp3", "A.MP3", "c.Mp3", "d.avi", "e.mp3.txt", ".hidden.mp3",
+                              "._copy.mp3", "x.b.mp3", ".mp3"})
+            GameFolder::write(rock + '/' + f, "x");
+        QDir().mkpath(rock + "/folder.mp3");  // not a file
+        TrackFolder tracks;
+        tracks.Path = rock;
+        tracks.Pattern = MediaPattern(false);
+        tracks.Refresh();
+        QCOMPARE(tracks.names(), (QStringList{"A.MP3", "b.mp3", "c.Mp3", "x.b.mp3"}));
+        tracks.Pattern = MediaPattern(true);
+        tracks.Refresh();
+        QCOMPARE(tracks.names(), QStringList{"d.avi"});
+        tracks.Path = rock + "/gone";
+        tracks.Refresh();
+        QCOMPARE(tracks.ListCount(), 0);
+    }
+
+    void copies()
+    {
+        GameFolder game;
+        const QString dir = game.makeDir("Music/Rock");
+        const QString source = game.home() + "/new.mp3";
+        const QByteArray content(3 * 1024 * 1024 + 17, 'n');
+        GameFolder::write(source, content);
+
+        // New file, then replacing an existing one.
+        QCOMPARE(copyFileReplacing(source, dir + "/new.mp3").status, CopyResult::Copied);
+        QCOMPARE(GameFolder::read(dir + "/new.mp3"), content);
+        GameFolder::write(dir + "/old.mp3", "old");
+        QVERIFY(copyFileReplacing(source, dir + "/old.mp3").ok());
+        QCOMPARE(GameFolder::read(dir + "/old.mp3"), content);
+
+        // Onto itself: nothing changes, and that is no failure.
+        const CopyResult self = copyFileReplacing(dir + "/new.mp3", dir + "/new.mp3");
+        QCOMPARE(self.status, CopyResult::Unchanged);
+        QCOMPARE(GameFolder::read(dir + "/new.mp3"), content);
+
+        // Cancelled half way: the target keeps its old bytes, no partial file.
+        GameFolder::write(dir + "/keep.mp3", "keep");
+        int calls = 0;
+        const CopyResult cancelled = copyFileReplacing(source, dir + "/keep.mp3", [&](qint64 done, qint64 total) {
+            ++calls;
+            return done < total / 2;
+        });
+        QCOMPARE(cancelled.status, CopyResult::Cancelled);
+        QVERIFY(calls >= 2);
+        QCOMPARE(GameFolder::read(dir + "/keep.mp3"), QByteArray("keep"));
+
+        // Failures: no source, a folder as target, a missing folder.
+        QCOMPARE(copyFileReplacing(dir + "/none.mp3", dir + "/x.mp3").status, CopyResult::Failed);
+        QDir().mkpath(dir + "/folder.mp3");
+        const CopyResult onFolder = copyFileReplacing(source, dir + "/folder.mp3");
+        QCOMPARE(onFolder.status, CopyResult::Failed);
+        QVERIFY(!onFolder.reason.isEmpty());
+        QCOMPARE(copyFileReplacing(source, dir + "/no/such/x.mp3").status, CopyResult::Failed);
+        QVERIFY(!QFileInfo::exists(dir + "/no"));
+
+        // Nothing but the finished files is left in the folder.
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"keep.mp3", "new.mp3", "old.mp3"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMedia)
+#include "tst_media.moc"

@@ -1,0 +1,260 @@
+// Dialog wrappers, their reports, and the confirmed deletion.
+#include "fakedialogs.h"
+#include "gamefolder.h"
+#include "modCOMDLG32.h"
+#include "modCommon.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+static const QChar NUL(0);
+
+class TestServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convertFilter_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("empty") << "" << QString(NUL);
+        QTest::newRow("a|b") << "a|b" << QString("a") + NUL + "b" + NUL + NUL;
+        QTest::newRow("no bar") << "All" << QString("All") + NUL + NUL;
+        QTest::newRow("media") << "MP3 Files (*.mp3)|*.mp3"
+                               << QString("MP3 Files (*.mp3)") + NUL + "*.mp3" + NUL + NUL;
+    }
+    void convertFilter()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(CD_ConvertFilter(in), out);
+    }
+
+    void extendedErrorTexts()
+    {
+        // Every code of the table has its own text; the rest are unknown.
+        const QList<qint32> known = {1,      2,      3,      4,      5,      6,      7,      8,
+                                     9,      10,     11,     12,     0x1001, 0x1002, 0x1003, 0x1004,
+                                     0x1005, 0x1006, 0x1007, 0x1008, 0x1009, 0x100A, 0x100B, 0x100C,
+                                     0x2001, 0x2002, 0x3001, 0x3002, 0x3003, 0xFFFF};
+        QSet<QString> seen;
+        for (qint32 code : known) {
+            const QString text = CD_ExtendedErrorText(code);
+            QVERIFY2(text != "Unknown Error", qPrintable(QString::number(code)));
+            seen.insert(text);
+        }
+        QCOMPARE(seen.size(), known.size());
+        QCOMPARE(CD_ExtendedErrorText(-1), CD_ExtendedErrorText(0xFFFF));
+        QVERIFY(CD_ExtendedErrorText(-1).startsWith(QString("The dialog box could not be created.") + QChar(13)
+                                                     + "The common dialog box function\u2019s call"));
+        for (qint32 unknown : {13, 0x1000, 0x100D, 0x3004, 0x10000, -2})
+            QCOMPARE(CD_ExtendedErrorText(unknown), QStringLiteral("Unknown Error"));
+        QCOMPARE(CD_ExtendedErrorText(0x3003),
+                 QStringLiteral("The buffer pointed to by the lpstrFile member of the OPENFILENAME "
+                                "structure is too small for the filename specified by the user."));
+        QCOMPARE(CD_ExtendedErrorText(0x100C).count(QChar(13)), 2);
+        QCOMPARE(CD_ExtendedErrorText(0x1005).count(QChar(13)), 1);
+    }
+
+    void extendedErrorReport()
+    {
+        FakeDialogs dialogs;
+        QVERIFY(!CD_ShowExtendedError(dialogs, true, "DLG_GetOpenFileName")); // code 0
+        QVERIFY(dialogs.messages.isEmpty());
+
+        dialogs.currentError = 12291;
+        QVERIFY(CD_ShowExtendedError(dialogs, false, "DLG_GetOpenFileName"));
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(CD_ShowExtendedError(dialogs, true, "DLG_GetOpenFileName"));
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QChar CR(13);
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("COMDLG32.DLL encountered the following error while calling the "
+                         "'DLG_GetOpenFileName' function:")
+                     + CR + CR + "Error Number = 12291" + CR + "Error Description = "
+                     + CD_ExtendedErrorText(12291));
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Common Dialog Error"));
+        QCOMPARE(dialogs.messages[0].style, 48);
+
+        dialogs.currentError = -1;
+        QVERIFY(CD_ShowExtendedError(dialogs, true, "DLG_ChooseColor"));
+        QVERIFY(dialogs.messages[1].text.contains(QString("Error Number = -1") + CR));
+        dialogs.currentError = 77;
+        QVERIFY(CD_ShowExtendedError(dialogs, true, "X"));
+        QVERIFY(dialogs.messages[2].text.endsWith("Error Number = 77" + QString(CR)
+                                                  + "Error Description = Unknown Error"));
+    }
+
+    void procedureErrorReport()
+    {
+        FakeDialogs dialogs;
+        CD_ShowProcedureError(dialogs, "CD_ShowOpen_Save", 7, "Out of memory");
+        const QChar CR(13);
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Error  -  Out of memory"));
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("Tavelin encountered the following error in the CD_ShowOpen_Save function:")
+                     + CR + CR + "Error Number = 7" + CR + "Error Description = Out of memory");
+        QCOMPARE(dialogs.messages[0].style, 48);
+    }
+
+    void openSaveDialog()
+    {
+        FakeDialogs dialogs;
+        // A confirmed choice.
+        dialogs.fileAnswers.enqueue({true, "/music/Song.mp3", "MP3 Files (*.mp3)"});
+        qint32 flags = 0;
+        QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
+        QVERIFY(CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, true));
+        QCOMPARE(name, QStringLiteral("/music/Song.mp3"));
+        QCOMPARE(title, QStringLiteral("Song.mp3"));
+        QCOMPARE(filter, QStringLiteral("*.mp3"));
+        const Dialogs::FileRequest &asked = dialogs.fileRequests.constLast();
+        QVERIFY(asked.open);
+        QCOMPARE(asked.filters, QStringList{"MP3 Files (*.mp3)"});
+        QCOMPARE(asked.defaultExt, QStringLiteral("mp3"));
+        QCOMPARE(asked.initialDir, QDir::currentPath()); // empty: the current folder
+
+        // A cancel empties every in/out value, the filter too.
+        flags = 0x4;
+        name = "x";
+        title = "y";
+        filter = "AVI Files (*.avi)|*.avi";
+        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "avi", {}, filter, "/tmp", false));
+        QCOMPARE(flags, 0);
+        QVERIFY(name.isEmpty() && title.isEmpty() && filter.isEmpty());
+        QVERIFY(!dialogs.fileRequests.constLast().open);
+        QCOMPARE(dialogs.fileRequests.constLast().initialDir, QStringLiteral("/tmp/x"));
+        QVERIFY(dialogs.messages.isEmpty());
+
+        // A dialog failure, also of the save dialog, is reported under the open
+        // dialog's name and counts as a cancel.
+        dialogs.fileAnswers.enqueue({true, "/a.avi", {}});
+        dialogs.dialogErrors.enqueue(0x3002);
+        filter = "AVI Files (*.avi)|*.avi";
+        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "avi", {}, filter, {}, false));
+        QVERIFY(name.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.contains("'DLG_GetOpenFileName'"));
+        QVERIFY(dialogs.messages[0].text.contains("A filename is invalid."));
+    }
+
+    void openSaveDialogReportsAFailureInside()
+    {
+        struct Throwing : FakeDialogs {
+            FileAnswer chooseFile(const FileRequest &) override
+            {
+                throw std::runtime_error("broken");
+            }
+        } dialogs;
+        qint32 flags = 0;
+        QString name, title, filter = "a|b";
+        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, {}, {}, filter, {}, true));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Error  -  broken"));
+        QVERIFY(dialogs.messages[0].text.startsWith(
+            "Tavelin encountered the following error in the CD_ShowOpen_Save function:"));
+    }
+
+    void fileExists()
+    {
+        GameFolder game;
+        const QString file = game.makeDir("x") + "/a.mp3";
+        GameFolder::write(file, "1");
+        GameFolder::write(game.game() + "/x/.hidden", "1");
+        QVERIFY(FileExists(file));
+        QVERIFY(FileExists("  " + file + "  "));
+        QVERIFY(FileExists(game.game() + "/x"));          // folders too
+        QVERIFY(FileExists(game.game() + "/x/.hidden"));
+        QVERIFY(!FileExists(game.game() + "/x/b.mp3"));
+        QVERIFY(!FileExists("   "));
+        QVERIFY(!FileExists("\t" + file));                 // only spaces are trimmed
+    }
+
+    void removeFile_data()
+    {
+        QTest::addColumn<QString>("name");    // "" empty, "spaces", "missing", "file", "padded", "folder"
+        QTest::addColumn<int>("answer");      // answer to the question
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("errNumber");   // -1, 0, or 1 for "some failure"
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("empty") << "" << 0 << false << -1 << false << false;
+        QTest::newRow("all spaces") << "spaces" << 0 << false << -1 << false << false;
+        QTest::newRow("missing") << "missing" << 6 << true << 0 << false << false;
+        QTest::newRow("No") << "file" << 7 << true << 0 << true << false;
+        QTest::newRow("Yes") << "file" << 6 << true << 0 << true << true;
+        QTest::newRow("read-only, Yes") << "readonly" << 6 << true << 0 << true << true;
+        QTest::newRow("hidden, Yes") << "hidden" << 6 << true << 0 << true << true;
+        QTest::newRow("padded, Yes") << "padded" << 6 << true << 0 << true << true;
+        QTest::newRow("folder, Yes") << "folder" << 6 << false << 1 << true << false;
+    }
+    void removeFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        QFETCH(int, errNumber);
+        QFETCH(bool, asked);
+        QFETCH(bool, gone);
+        GameFolder game;
+        const QString dir = game.makeDir("Music/Rock");
+        QString target = dir + "/Song.mp3";
+        GameFolder::write(target, "x");
+        QString path = target;
+        if (name.isEmpty())
+            path = "";
+        else if (name == "spaces")
+            path = "    ";
+        else if (name == "missing")
+            path = target = dir + "/Other.mp3";
+        else if (name == "readonly")
+            QFile::setPermissions(target, QFileDevice::ReadOwner);
+        else if (name == "hidden")
+            GameFolder::write(path = target = dir + "/.Song.mp3", "x");
+        else if (name == "padded")
+            path = "  " + target + "  ";
+        else if (name == "folder")
+            QDir().mkpath(path = target = dir + "/Folder.mp3");
+
+        FakeDialogs dialogs;
+        dialogs.messageAnswers.enqueue(answer);
+        qint32 number = 12345;
+        QString description = "stale";
+        QCOMPARE(RemoveFile(dialogs, path, true, number, description), result);
+        if (errNumber == 1) {
+            QVERIFY(number != 0 && number != -1);
+            QVERIFY(!description.isEmpty());
+        } else {
+            QCOMPARE(number, errNumber);
+            QCOMPARE(description,
+                     errNumber == -1 ? QStringLiteral("No file specified to delete") : QString());
+        }
+        QCOMPARE(dialogs.messages.size(), asked ? 1 : 0);
+        if (asked) {
+            const QChar CR(13);
+            QCOMPARE(dialogs.messages[0].text,
+                     target + CR + CR + "Are you sure you want to delete this file?");
+            QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Confirm File Delete"));
+            QCOMPARE(dialogs.messages[0].style, 52);
+        }
+        if (!name.isEmpty() && name != "spaces" && name != "missing")
+            QCOMPARE(!QFileInfo::exists(target), gone);
+    }
+
+    void removeFileWithoutQuestion()
+    {
+        GameFolder game;
+        const QString file = game.makeDir("x") + "/a.mp3";
+        GameFolder::write(file, "1");
+        FakeDialogs dialogs;
+        qint32 number = 0;
+        QString description;
+        QVERIFY(RemoveFile(dialogs, file, false, number, description));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServices)
+#include "tst_services.moc"
