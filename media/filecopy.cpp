@@ -7,8 +7,41 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
-constexpr qint64 ChunkSize = 1 << 20;
+constexpr qint64 ChunkSize = 4 << 20;
+
+// One chunk copied by the kernel, without passing through this process.
+// Returns the bytes copied, 0 at the end, -1 when the kernel cannot do it here
+// (the caller then reads and writes itself).
+qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
+{
+#ifdef Q_OS_LINUX
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr,
+                                            size_t(size), 0);
+        if (n >= 0)
+            return n;
+        if (errno == EINTR)
+            continue;
+        if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP
+            || errno == EBADF || errno == EPERM)
+            return -1;
+        *reason = qt_error_string(errno);
+        return -2;
+    }
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(out);
+    Q_UNUSED(size);
+    Q_UNUSED(reason);
+    return -1;
+#endif
+}
 }
 
 CopyResult copyFileReplacing(const QString &source, const QString &target,
@@ -37,9 +70,31 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     }
     const qint64 total = in.size();
     qint64 done = 0;
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    bool kernel = true;
+    QByteArray chunk;
     for (;;) {
-        const qint64 n = in.read(chunk.data(), ChunkSize);
+        qint64 n = -1;
+        if (kernel) {
+            n = kernelCopy(in, out, ChunkSize, &result.reason);
+            if (n == -2) {
+                out.cancelWriting();
+                return result;
+            }
+            if (n < 0 && done > 0) {
+                // The kernel stopped part way: go on by hand from where it was.
+                if (!in.seek(done) || !out.seek(done)) {
+                    result.reason = in.errorString();
+                    out.cancelWriting();
+                    return result;
+                }
+            }
+            kernel = n >= 0;
+        }
+        if (!kernel) {
+            if (chunk.isEmpty())
+                chunk.resize(ChunkSize);
+            n = in.read(chunk.data(), ChunkSize);
+        }
         if (n < 0) {
             result.reason = in.errorString();
             out.cancelWriting();
@@ -47,11 +102,13 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
         }
         if (n == 0)
             break;
-        const QString reason = writeAll(out, QByteArrayView(chunk.constData(), n));
-        if (!reason.isEmpty()) {
-            result.reason = reason;
-            out.cancelWriting();
-            return result;
+        if (!kernel) {
+            const QString reason = writeAll(out, QByteArrayView(chunk.constData(), n));
+            if (!reason.isEmpty()) {
+                result.reason = reason;
+                out.cancelWriting();
+                return result;
+            }
         }
         done += n;
         if (progress && !progress(done, total)) {

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -51,10 +52,20 @@ QString StationDisplayName(const QString &folderName)
 
 void sortNamesIgnoringCase(QStringList &names)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    // Fold the case once per name rather than once per comparison.
+    struct Keyed {
+        QString key;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(std::size_t(names.size()));
+    for (QString &name : names)
+        keyed.push_back({name.toCaseFolded(), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return a.key != b.key ? a.key < b.key : a.name < b.name;
     });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[std::size_t(i)].name);
 }
 
 StationCatalogue BuildStationCatalogue(const QString &mediaFolder)

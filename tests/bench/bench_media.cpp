@@ -1,0 +1,114 @@
+// Listing and copying speed, printed as ratios to a plain baseline measured in
+// the same run on the same files: a raw directory read and sort, and cp.
+// Run: tavelin_bench_media [scratch folder]
+#include "filecopy.h"
+#include "stations.h"
+#include "tracks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+namespace {
+
+template<typename F>
+double bestOf(int runs, F f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+std::vector<std::string> rawList(const QByteArray &folder, bool dirs)
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(folder.constData())) {
+        while (dirent *e = readdir(d)) {
+            if (e->d_name[0] == '.')
+                continue;
+            if ((e->d_type == DT_DIR) != dirs)
+                continue;
+            names.emplace_back(e->d_name);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string &a, const std::string &b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+    return names;
+}
+
+void report(const char *what, double ours, double baseline)
+{
+    std::printf("%-44s %9.2f ms   baseline %9.2f ms   ratio %5.2f\n", what, ours, baseline,
+                ours / baseline);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir scratch(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
+                                   : QDir::tempPath() + "/bench-XXXXXX");
+    if (!scratch.isValid())
+        return 1;
+
+    // A station of 20,000 files, most of them tracks.
+    const QString station = scratch.filePath("station");
+    QDir().mkpath(station);
+    for (int i = 0; i < 20000; ++i) {
+        const char *ext = i % 10 == 0 ? ".txt" : (i % 3 ? ".mp3" : ".MP3");
+        QFile f(station + QStringLiteral("/Track %1 song%2").arg(20000 - i).arg(QLatin1String(ext)));
+        f.open(QIODevice::WriteOnly);
+    }
+    TrackFolder tracks;
+    tracks.Path = station;
+    tracks.Pattern = MediaPattern(false);
+    const double oursTracks = bestOf(5, [&] { tracks.Refresh(); });
+    const double rawTracks = bestOf(5, [&] { rawList(QFile::encodeName(station), false); });
+    report("track list of 20,000 files", oursTracks, rawTracks);
+
+    // A media folder of 1,000 stations.
+    const QString media = scratch.filePath("media");
+    for (int i = 0; i < 1000; ++i)
+        QDir().mkpath(media + QStringLiteral("/Station %1").arg(1000 - i));
+    const double oursStations = bestOf(5, [&] { BuildStationCatalogue(media); });
+    const double rawStations = bestOf(5, [&] { rawList(QFile::encodeName(media), true); });
+    report("station list of 1,000 folders", oursStations, rawStations);
+
+    // Copying a 200 MB file.
+    const QString big = scratch.filePath("big.avi");
+    {
+        QFile f(big);
+        f.open(QIODevice::WriteOnly);
+        QByteArray block(1 << 20, 'm');
+        for (int i = 0; i < 200; ++i)
+            f.write(block);
+    }
+    const QString ourCopy = scratch.filePath("ours.avi");
+    const QString cpCopy = scratch.filePath("cp.avi");
+    const double oursCopy = bestOf(3, [&] { copyFileReplacing(big, ourCopy); });
+    const QByteArray cp = "cp -f '" + QFile::encodeName(big) + "' '" + QFile::encodeName(cpCopy) + "'";
+    const double rawCopy = bestOf(3, [&] { std::system(cp.constData()); });
+    report("copy of a 200 MB file (cp)", oursCopy, rawCopy);
+    // Our copy waits until the new file is on the disk before it replaces the
+    // old one; cp does not wait. The same wait added to cp:
+    const QByteArray cpSync = cp + " && sync '" + QFile::encodeName(cpCopy) + "'";
+    const double rawCopySync = bestOf(3, [&] { std::system(cpSync.constData()); });
+    report("copy of a 200 MB file (cp, then sync)", oursCopy, rawCopySync);
+    return 0;
+}
