@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "backgroundbitmap.h"
 #include "dialogs.h"
 #include "modCOMDLG32.h"
 #include "modCommon.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -158,6 +160,8 @@ void Form1::buildControls()
     });
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
@@ -266,9 +270,37 @@ void Form1::ReloadPreview()
 {
     // Clear first, so that a missing or unreadable file leaves the preview empty.
     Image1->clear();
-    QPixmap picture;
-    if (picture.load(GameLocation::backgroundBitmap()))
-        Image1->setPixmap(picture);
+    // Read the file itself each time: QPixmap::load would answer from its cache
+    // for a file rewritten within the same second.
+    const QImage picture(GameLocation::backgroundBitmap());
+    if (!picture.isNull())
+        Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void Form1::Command4_Click() // Change Colour
+{
+    qint32 flags = 0;
+    qint32 color = 0;
+    quint8 red = 0, green = 0, blue = 0;
+    // Black is a colour like any other: only the result tells a choice from a cancel.
+    if (!CD_ShowColor(m_dialogs, this, flags, color, red, green, blue))
+        return;
+    const QString path = GameLocation::backgroundBitmap();
+    const QString failure = WriteBackgroundBitmap(path, quint32(color));
+    if (!failure.isEmpty()) {
+        m_dialogs.message(backgroundSaveFailedText(path, failure), MB_Exclamation,
+                          QString::fromLatin1(AppTitle));
+        return;
+    }
+    ReloadPreview();
+}
+
+void Form1::Command6_Click() // Restore Default
+{
+    // Without the file the Body Shop shows its own background. A file that cannot
+    // be removed stays, and the preview shows it again.
+    QFile::remove(GameLocation::backgroundBitmap());
+    ReloadPreview();
 }
 
 void Form1::Timer1_Timer()

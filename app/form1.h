@@ -53,6 +53,10 @@ public slots:
     void Command2_Click(); // Import
     void Command3_Click(); // Export
 
+    // Body Shop
+    void Command4_Click(); // Change Colour
+    void Command6_Click(); // Restore Default
+
     // Tweak
     void TreeView1_NodeCheck(QTreeWidgetItem *Node);
     void Command5_Click(); // Restore Defaults

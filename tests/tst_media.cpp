@@ -119,7 +119,7 @@ private slots:
         GameFolder game;
         const QString dir = game.makeDir("Music/Rock");
         const QString source = game.home() + "/new.mp3";
-        const QByteArray content(3 * 1024 * 1024 + 17, 'n');
+        const QByteArray content(9 * 1024 * 1024 + 17, 'n'); // several chunks
         GameFolder::write(source, content);
 
         // New file, then replacing an existing one.

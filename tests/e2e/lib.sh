@@ -66,3 +66,12 @@ shot() {
     mkdir -p "$SHOTS"
     "$SCREENSHOT" "$SHOTS/$1.png" ${2:+"$2"} || fail "screenshot $1"
 }
+
+# Waits up to five seconds for a shell condition to hold.
+wait_for() {
+    for _ in $(seq 1 50); do
+        eval "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}

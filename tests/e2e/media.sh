@@ -29,7 +29,7 @@ shot media-open-dialog
 xdotool type --delay 10 "$HOME/Import Me.mp3"
 xdotool key Return
 wait_window_gone Open || fail "the open dialog stayed"
-[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ] || fail "the track was not imported"
+wait_for '[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ]' || fail "the track was not imported"
 sleep 0.3
 shot media-imported "$wid"
 
@@ -42,7 +42,7 @@ sleep 0.3
 shot media-question
 xdotool key Return
 wait_window_gone "  Confirm File Delete" || fail "the question stayed"
-[ ! -e "$rock/b.mp3" ] || fail "b.mp3 was not deleted"
+wait_for '[ ! -e "$rock/b.mp3" ]' || fail "b.mp3 was not deleted"
 [ -e "$rock/Import Me.mp3" ] || fail "the other track went too"
 sleep 0.3
 shot media-deleted "$wid"
@@ -59,7 +59,7 @@ export_track() {
 }
 export_track
 wait_window_gone "Save As" || fail "the save dialog stayed"
-[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ] || fail "export did not add .mp3 or copy"
+wait_for '[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ]' || fail "export did not add .mp3 or copy"
 
 # Again onto the same name: the dialog asks first; No keeps the file.
 printf 'keep me' >"$HOME/exported.mp3"

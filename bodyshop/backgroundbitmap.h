@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The Body Shop's background: userBkg.bmp in the game's folder, a picture of
+// 1024 x 768 pixels in one colour. The game reads only the file.
+inline constexpr int BackgroundWidth = 1024;
+inline constexpr int BackgroundHeight = 768;
+
+// An uncompressed Windows bitmap, 24 bits a pixel, rows bottom-up, every pixel
+// the colour given as an RGB value (red in the lowest byte), 96 dots per inch.
+QByteArray BackgroundBitmapBytes(quint32 rgb);
+
+// Writes the bitmap to `path` as a whole new file that replaces any old one in
+// one step. Returns the system's reason on failure (the old file is then left
+// as it was), an empty string on success.
+QString WriteBackgroundBitmap(const QString &path, quint32 rgb);
+
+// The warning shown when the background cannot be written.
+QString backgroundSaveFailedText(const QString &path, const QString &reason);

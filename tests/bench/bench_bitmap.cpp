@@ -1,0 +1,76 @@
+// Writing the background bitmap, printed as a ratio to a raw write of the same
+// number of bytes in the same run (and to a raw write that also waits for the
+// disk, as the bitmap's safe replace does).
+// Run: tavelin_bench_bitmap [scratch folder]
+#include "backgroundbitmap.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+template<typename F>
+double bestOf(int runs, F f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+void rawWrite(const QByteArray &path, const QByteArray &bytes, bool sync)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (sync)
+        ::fdatasync(fd);
+    ::close(fd);
+}
+
+void report(const char *what, double ours, double baseline)
+{
+    std::printf("%-44s %9.2f ms   baseline %9.2f ms   ratio %5.2f\n", what, ours, baseline,
+                ours / baseline);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir scratch(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
+                                   : QDir::tempPath() + "/bench-XXXXXX");
+    if (!scratch.isValid())
+        return 1;
+    const QString ours = scratch.filePath("userBkg.bmp");
+    const QByteArray raw = QFile::encodeName(scratch.filePath("raw.bmp"));
+    const QByteArray sameSize(BackgroundBitmapBytes(0).size(), 'x');
+
+    const double write = bestOf(20, [&] { WriteBackgroundBitmap(ours, 0x3366CC); });
+    const double rawPlain = bestOf(20, [&] { rawWrite(raw, sameSize, false); });
+    const double rawSynced = bestOf(20, [&] { rawWrite(raw, sameSize, true); });
+    const double build = bestOf(20, [&] { (void)BackgroundBitmapBytes(0x3366CC); });
+    report("background bitmap (raw write)", write, rawPlain);
+    report("background bitmap (raw write, then sync)", write, rawSynced);
+    std::printf("%-44s %9.2f ms\n", "of which building the pixels", build);
+    return 0;
+}
