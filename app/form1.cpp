@@ -288,8 +288,7 @@ void Form1::Command4_Click() // Change Colour
     const QString path = GameLocation::backgroundBitmap();
     const QString failure = WriteBackgroundBitmap(path, quint32(color));
     if (!failure.isEmpty()) {
-        m_dialogs.message(backgroundSaveFailedText(path, failure), MB_Exclamation,
-                          QString::fromLatin1(AppTitle));
+        warn(backgroundSaveFailedText(path, failure));
         return;
     }
     ReloadPreview();
@@ -335,8 +334,7 @@ void Form1::TreeView1_NodeCheck(QTreeWidgetItem *Node)
     const QString failure = List4.SaveCheatFile(path);
     // The box now disagrees with what the game will read: say so.
     if (!failure.isEmpty())
-        m_dialogs.message(cheatSaveFailedText(path, failure), MB_Exclamation,
-                          QString::fromLatin1(AppTitle));
+        warn(cheatSaveFailedText(path, failure));
 }
 
 void Form1::setAllOptions(bool on)
@@ -381,7 +379,7 @@ QVariant Form1::SafeRefresh()
     return {};
 }
 
-CopyResult Form1::copyWithProgress(const QString &source, const QString &target)
+void Form1::copyShowingFailure(const QString &source, const QString &target)
 {
     // Large movies take a while: after half a second a progress dialog offers a
     // Cancel, and the window keeps painting between chunks.
@@ -392,33 +390,45 @@ CopyResult Form1::copyWithProgress(const QString &source, const QString &target)
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setValue(0);
-    return copyFileReplacing(source, target, [&progress](qint64 done, qint64 total) {
-        progress.setValue(total > 0 ? int(done * 1000 / total) : 1000);
-        return !progress.wasCanceled();
-    });
+    const CopyResult copied =
+        copyFileReplacing(source, target, [&progress](qint64 done, qint64 total) {
+            progress.setValue(total > 0 ? int(done * 1000 / total) : 1000);
+            return !progress.wasCanceled();
+        });
+    if (copied.status == CopyResult::Failed)
+        warn(copyFailedText(source, target, copied.reason));
 }
 
-void Form1::Command2_Click() // Import
+QString Form1::chooseMediaFile(bool open)
 {
     QString filter = MediaFilter(File1.Pattern);
     qint32 flags = 0;
     QString fileName;
     QString fileTitle;
     if (!CD_ShowOpen_Save(m_dialogs, this, flags, fileName, fileTitle,
-                          MediaExtension(File1.Pattern), QString(), filter, QString(), true))
+                          MediaExtension(File1.Pattern), QString(), filter, QString(), open))
+        return {};
+    return fileName;
+}
+
+void Form1::warn(const QString &text)
+{
+    m_dialogs.message(text, MB_Exclamation, QString::fromLatin1(AppTitle));
+}
+
+void Form1::Command2_Click() // Import
+{
+    const QString fileName = chooseMediaFile(true);
+    if (fileName.isEmpty())
         return;
     const QFileInfo chosen(fileName);
     const QString target = File1.Path + QLatin1Char('/') + chosen.fileName();
-    CopyResult copied;
     if (chosen.isHidden())
-        copied.reason = QStringLiteral("Hidden files are not imported.");
+        warn(copyFailedText(fileName, target, QStringLiteral("Hidden files are not imported.")));
     else if (!chosen.exists())
-        copied.reason = QStringLiteral("There is no such file.");
+        warn(copyFailedText(fileName, target, QStringLiteral("There is no such file.")));
     else
-        copied = copyWithProgress(fileName, target);
-    if (copied.status == CopyResult::Failed)
-        m_dialogs.message(copyFailedText(fileName, target, copied.reason), MB_Exclamation,
-                          QString::fromLatin1(AppTitle));
+        copyShowingFailure(fileName, target);
     SafeRefresh();
 }
 
@@ -427,18 +437,9 @@ void Form1::Command3_Click() // Export
     const int track = ListIndex(List3);
     if (track < 0 || track >= File1.ListCount())
         return;
-    QString filter = MediaFilter(File1.Pattern);
-    qint32 flags = 0;
-    QString fileName;
-    QString fileTitle;
-    if (!CD_ShowOpen_Save(m_dialogs, this, flags, fileName, fileTitle,
-                          MediaExtension(File1.Pattern), QString(), filter, QString(), false))
-        return;
-    const QString source = File1.fullPath(track);
-    const CopyResult copied = copyWithProgress(source, fileName);
-    if (copied.status == CopyResult::Failed)
-        m_dialogs.message(copyFailedText(source, fileName, copied.reason), MB_Exclamation,
-                          QString::fromLatin1(AppTitle));
+    const QString fileName = chooseMediaFile(false);
+    if (!fileName.isEmpty())
+        copyShowingFailure(File1.fullPath(track), fileName);
 }
 
 void Form1::Command1_Click() // Delete
@@ -454,6 +455,5 @@ void Form1::Command1_Click() // Delete
         return;
     }
     // Only a failure after the player's Yes gets here.
-    m_dialogs.message(deleteFailedText(path, errDescription), MB_Exclamation,
-                      QString::fromLatin1(AppTitle));
+    warn(deleteFailedText(path, errDescription));
 }

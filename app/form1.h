@@ -78,7 +78,9 @@ private:
     void ReloadPreview();
     void BuildOptionTree();
     void setAllOptions(bool on);
-    CopyResult copyWithProgress(const QString &source, const QString &target);
+    QString chooseMediaFile(bool open);
+    void copyShowingFailure(const QString &source, const QString &target);
+    void warn(const QString &text);
 
     Dialogs &m_dialogs;
 

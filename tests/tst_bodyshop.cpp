@@ -1,8 +1,7 @@
 // The colour dialog wrapper, the background bitmap, and the Body Shop mode.
 #include "backgroundbitmap.h"
-#include "fakedialogs.h"
-#include "form1.h"
-#include "gamefolder.h"
+#include "filesizelimit.h"
+#include "windowfixture.h"
 #include "modCOMDLG32.h"
 
 #include <QAbstractButton>
@@ -11,9 +10,7 @@
 #include <QPalette>
 #include <QtEndian>
 #include <QtTest>
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
@@ -160,51 +157,39 @@ private slots:
     // Through the window.
     void init()
     {
-        if (!QTest::currentTestFunction() || !QByteArray(QTest::currentTestFunction()).startsWith("window"))
-            return;
-        m_game = std::make_unique<GameFolder>();
-        m_game->makeDir("");
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_form = std::make_unique<Form1>(*m_dialogs);
-        m_form->Form_Load();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        if (QByteArray(QTest::currentTestFunction()).startsWith("window"))
+            m_w.start([](GameFolder &game) { game.makeDir(""); });
     }
-    void cleanup()
-    {
-        m_form.reset();
-        m_dialogs.reset();
-        m_game.reset();
-    }
+    void cleanup() { m_w.stop(); }
 
     void windowWithoutABackground()
     {
         click("Option4");
         QVERIFY(previewColor() == QColor());
         for (const char *name : {"Command4", "Command6", "Command9"})
-            QVERIFY2(m_form->findChild<QWidget *>(name)->isVisible(), name);
-        QVERIFY(m_dialogs->messages.isEmpty());
+            QVERIFY2(m_w.form->findChild<QWidget *>(name)->isVisible(), name);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void windowChangeColour()
     {
         click("Option4");
-        m_dialogs->colorAnswers.enqueue({true, 0x3366CC});
+        m_w.dialogs->colorAnswers.enqueue({true, 0x3366CC});
         click("Command4");
-        QCOMPARE(checkBitmap(GameFolder::read(m_game->background()), 0x3366CC), QString());
+        QCOMPARE(checkBitmap(GameFolder::read(m_w.game->background()), 0x3366CC), QString());
         QCOMPARE(previewColor(), QColor(0xCC, 0x66, 0x33));
         // A second change replaces the first.
-        m_dialogs->colorAnswers.enqueue({true, 0});
+        m_w.dialogs->colorAnswers.enqueue({true, 0});
         click("Command4");
-        QCOMPARE(checkBitmap(GameFolder::read(m_game->background()), 0), QString());
+        QCOMPARE(checkBitmap(GameFolder::read(m_w.game->background()), 0), QString());
         QCOMPARE(previewColor(), QColor(Qt::black));
-        QVERIFY(!m_dialogs->colorRequests.constLast().preselect);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!m_w.dialogs->colorRequests.constLast().preselect);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
         // Entering the mode again shows the file; after another program removed it, nothing.
         click("Option1");
         click("Option4");
         QCOMPARE(previewColor(), QColor(Qt::black));
-        QFile::remove(m_game->background());
+        QFile::remove(m_w.game->background());
         click("Option1");
         click("Option4");
         QVERIFY(previewColor() == QColor());
@@ -213,27 +198,27 @@ private slots:
     void windowCancelLeavesTheFile()
     {
         const QByteArray old = BackgroundBitmapBytes(0x00FF00);
-        GameFolder::write(m_game->background(), old);
+        GameFolder::write(m_w.game->background(), old);
         click("Option4");
         click("Command4"); // cancelled
-        QCOMPARE(GameFolder::read(m_game->background()), old);
+        QCOMPARE(GameFolder::read(m_w.game->background()), old);
         QCOMPARE(previewColor(), QColor(0, 0xFF, 0));
-        QFile::remove(m_game->background());
+        QFile::remove(m_w.game->background());
         click("Command4");
-        QVERIFY(!QFileInfo::exists(m_game->background()));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_w.game->background()));
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void windowRestoreDefault()
     {
-        GameFolder::write(m_game->background(), BackgroundBitmapBytes(0x0000FF));
+        GameFolder::write(m_w.game->background(), BackgroundBitmapBytes(0x0000FF));
         click("Option4");
         QCOMPARE(previewColor(), QColor(0xFF, 0, 0));
         click("Command6");
-        QVERIFY(!QFileInfo::exists(m_game->background()));
+        QVERIFY(!QFileInfo::exists(m_w.game->background()));
         QVERIFY(previewColor() == QColor());
         click("Command6"); // no file: nothing to say
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void windowFailedSaveIsShown_data()
@@ -248,56 +233,47 @@ private slots:
         QFETCH(QString, how);
         const QByteArray old = BackgroundBitmapBytes(0x00FF00);
         if (how == "disk full")
-            GameFolder::write(m_game->background(), old);
+            GameFolder::write(m_w.game->background(), old);
         else if (how == "no game folder")
-            QDir(m_game->game()).removeRecursively();
+            QDir(m_w.game->game()).removeRecursively();
         else
-            QDir().mkpath(m_game->background());
+            QDir().mkpath(m_w.game->background());
         click("Option4");
-        m_dialogs->colorAnswers.enqueue({true, 0x3366CC});
+        m_w.dialogs->colorAnswers.enqueue({true, 0x3366CC});
         if (how == "disk full") {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit saved{};
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 1 << 20;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            click("Command4");
-            setrlimit(RLIMIT_FSIZE, &saved);
-            QCOMPARE(GameFolder::read(m_game->background()), old);
+            {
+                FileSizeLimit full(1 << 20);
+                QVERIFY(full.active());
+                click("Command4");
+            }
+            QCOMPARE(GameFolder::read(m_w.game->background()), old);
             QCOMPARE(previewColor(), QColor(0, 0xFF, 0)); // not reloaded
         } else {
             click("Command4");
         }
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].style, 48);
-        QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Tavelin"));
-        QVERIFY(m_dialogs->messages[0].text.contains(m_game->background()));
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].style, 48);
+        QCOMPARE(m_w.dialogs->messages[0].title, QStringLiteral("Tavelin"));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(m_w.game->background()));
         if (how == "no game folder")
-            QVERIFY(!QFileInfo::exists(m_game->game()));
+            QVERIFY(!QFileInfo::exists(m_w.game->game()));
         if (how == "folder")
-            QVERIFY(QFileInfo(m_game->background()).isDir());
+            QVERIFY(QFileInfo(m_w.game->background()).isDir());
     }
 
 private:
-    void click(const char *name)
-    {
-        QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    void click(const char *name) { m_w.click(name); }
     // The colour in the middle of the preview, or an invalid colour when empty.
     QColor previewColor()
     {
-        auto *image = m_form->findChild<QLabel *>("Image1");
+        auto *image = m_w.form->findChild<QLabel *>("Image1");
         const QPixmap pixmap = image->pixmap();
         if (pixmap.isNull())
             return {};
         return pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
     }
 
-    std::unique_ptr<GameFolder> m_game;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_form;
+    WindowFixture m_w;
 };
 
 QTEST_MAIN(TestBodyShop)

@@ -1,11 +1,10 @@
 // The cheat file's line rules: reading, queries, setters, writing.
 #include "cheatlines.h"
+#include "filesizelimit.h"
 #include "gamefolder.h"
 #include "optioncatalogue.h"
 
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using Lines = QList<QByteArray>;
 
@@ -253,15 +252,9 @@ private slots:
 
         QString reason;
         if (how == "disk full") {
-            // What stops root too: a file size limit below the new file's size.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit saved{};
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 100;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            FileSizeLimit full(100); // below the new file's size
+            QVERIFY(full.active());
             reason = list.SaveCheatFile(path);
-            setrlimit(RLIMIT_FSIZE, &saved);
         } else {
             reason = list.SaveCheatFile(path);
         }

@@ -1,7 +1,5 @@
 // The Music and Movies modes through the window, dialogs answered by the test.
-#include "fakedialogs.h"
-#include "form1.h"
-#include "gamefolder.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -14,42 +12,32 @@ class TestMusic : public QObject
 private slots:
     void init()
     {
-        m_game = std::make_unique<GameFolder>();
-        m_music = m_game->makeDir("Music");
-        for (const char *station : {"Rock", "hiphop", "tvfood"})
-            m_game->makeDir(QString("Music/") + station);
-        m_movies = m_game->makeDir("Movies/Broadcast");
-        m_game->makeDir("Movies/Broadcast/tvChildren");
-        m_game->makeDir("Movies/Broadcast/Sbn");
-        for (const char *f : {"b.mp3", "A.MP3", "c.avi", ".hidden.mp3", "notes.txt"})
-            GameFolder::write(m_music + "/Rock/" + f, f);
-        GameFolder::write(m_movies + "/tvChildren/Show.avi", "show");
-        GameFolder::write(m_movies + "/tvChildren/Song.mp3", "song");
-
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_form = std::make_unique<Form1>(*m_dialogs);
-        m_form->Form_Load();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_w.start([this](GameFolder &game) {
+            m_music = game.makeDir("Music");
+            for (const char *station : {"Rock", "hiphop", "tvfood"})
+                game.makeDir(QString("Music/") + station);
+            m_movies = game.makeDir("Movies/Broadcast");
+            game.makeDir("Movies/Broadcast/tvChildren");
+            game.makeDir("Movies/Broadcast/Sbn");
+            for (const char *f : {"b.mp3", "A.MP3", "c.avi", ".hidden.mp3", "notes.txt"})
+                GameFolder::write(m_music + "/Rock/" + f, f);
+            GameFolder::write(m_movies + "/tvChildren/Show.avi", "show");
+            GameFolder::write(m_movies + "/tvChildren/Song.mp3", "song");
+        });
     }
-    void cleanup()
-    {
-        m_form.reset();
-        m_dialogs.reset();
-        m_game.reset();
-    }
+    void cleanup() { m_w.stop(); }
 
     void stationLists()
     {
         QCOMPARE(texts(stations()), (QStringList{"Hip Hop", "Rock", "The Yummy Channel"}));
-        QCOMPARE(m_form->stationPaths(),
+        QCOMPARE(m_w.form->stationPaths(),
                  (QStringList{m_music + "/hiphop", m_music + "/Rock", m_music + "/tvfood"}));
         click("Option2");
         QCOMPARE(texts(stations()), (QStringList{"Sim Broadcasting Network", "KidzTube"}));
         QVERIFY(texts(tracks()).isEmpty());
         QCOMPARE(Form1::ListIndex(stations()), -1);
         // A folder made meanwhile is there after the next switch.
-        m_game->makeDir("Music/Jazz");
+        m_w.game->makeDir("Music/Jazz");
         click("Option1");
         QCOMPARE(texts(stations()), (QStringList{"Hip Hop", "Jazz", "Rock", "The Yummy Channel"}));
     }
@@ -60,12 +48,12 @@ private slots:
         click("Option2");
         click("Option1");
         QVERIFY(texts(stations()).isEmpty());
-        QVERIFY(m_form->stationPaths().isEmpty());
+        QVERIFY(m_w.form->stationPaths().isEmpty());
         QDir().mkpath(m_music);
         click("Option2");
         click("Option1");
         QVERIFY(texts(stations()).isEmpty());
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void selectingAStationListsItsTracks()
@@ -99,11 +87,11 @@ private slots:
     {
         pickStation("Rock");
         pickTrack("b");
-        const QString outside = m_game->home() + "/New.mp3";
+        const QString outside = m_w.game->home() + "/New.mp3";
         GameFolder::write(outside, "new");
-        m_dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
-        const Dialogs::FileRequest &asked = m_dialogs->fileRequests.constLast();
+        const Dialogs::FileRequest &asked = m_w.dialogs->fileRequests.constLast();
         QVERIFY(asked.open);
         QCOMPARE(asked.filters, QStringList{"MP3 Files (*.mp3)"});
         QCOMPARE(asked.defaultExt, QStringLiteral("mp3"));
@@ -113,29 +101,29 @@ private slots:
 
         // The same name again replaces the file; it is listed once.
         GameFolder::write(outside, "newer");
-        m_dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), QByteArray("newer"));
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "New"}));
 
         // A file of the station itself: unchanged, no message.
-        m_dialogs->fileAnswers.enqueue({true, m_music + "/Rock/b.mp3", {}});
+        m_w.dialogs->fileAnswers.enqueue({true, m_music + "/Rock/b.mp3", {}});
         click("Command2");
         QCOMPARE(GameFolder::read(m_music + "/Rock/b.mp3"), QByteArray("b.mp3"));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
 
         // Cancel: nothing copied, nothing said.
         click("Command2");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "New"}));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void importWithoutSelectedTrackSelectsNone()
     {
         pickStation("Rock");
-        const QString outside = m_game->home() + "/C.mp3";
+        const QString outside = m_w.game->home() + "/C.mp3";
         GameFolder::write(outside, "c");
-        m_dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "C"}));
         QCOMPARE(Form1::ListIndex(tracks()), -1);
@@ -144,17 +132,17 @@ private slots:
     void failedImportIsShown()
     {
         pickStation("Rock");
-        const QString outside = m_game->home() + "/b.mp3";
+        const QString outside = m_w.game->home() + "/b.mp3";
         GameFolder::write(outside, "other");
         QDir().mkpath(m_music + "/Rock/b.mp3.d");
         // The station was removed after it was listed.
         QDir(m_music + "/Rock").removeRecursively();
-        m_dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].style, 48);
-        QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Tavelin"));
-        QVERIFY(m_dialogs->messages[0].text.contains(m_music + "/Rock/b.mp3"));
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].style, 48);
+        QCOMPARE(m_w.dialogs->messages[0].title, QStringLiteral("Tavelin"));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(m_music + "/Rock/b.mp3"));
         QVERIFY(texts(tracks()).isEmpty());
         QVERIFY(!QFileInfo::exists(m_music + "/Rock")); // never created
     }
@@ -163,43 +151,43 @@ private slots:
     {
         pickStation("Rock");
         pickTrack("A");
-        const QString target = m_game->home() + "/out.mp3";
-        m_dialogs->fileAnswers.enqueue({true, target, {}});
+        const QString target = m_w.game->home() + "/out.mp3";
+        m_w.dialogs->fileAnswers.enqueue({true, target, {}});
         click("Command3");
-        QVERIFY(!m_dialogs->fileRequests.constLast().open);
+        QVERIFY(!m_w.dialogs->fileRequests.constLast().open);
         QCOMPARE(GameFolder::read(target), QByteArray("A.MP3"));
         // Onto the track itself: unchanged.
-        m_dialogs->fileAnswers.enqueue({true, m_music + "/Rock/A.MP3", {}});
+        m_w.dialogs->fileAnswers.enqueue({true, m_music + "/Rock/A.MP3", {}});
         click("Command3");
         QCOMPARE(GameFolder::read(m_music + "/Rock/A.MP3"), QByteArray("A.MP3"));
         // Onto a folder: shown, nothing lost.
-        QDir().mkpath(m_game->home() + "/dir.mp3");
-        m_dialogs->fileAnswers.enqueue({true, m_game->home() + "/dir.mp3", {}});
+        QDir().mkpath(m_w.game->home() + "/dir.mp3");
+        m_w.dialogs->fileAnswers.enqueue({true, m_w.game->home() + "/dir.mp3", {}});
         click("Command3");
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QVERIFY(m_dialogs->messages[0].text.contains(m_game->home() + "/dir.mp3"));
-        QVERIFY(QFileInfo(m_game->home() + "/dir.mp3").isDir());
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QVERIFY(m_w.dialogs->messages[0].text.contains(m_w.game->home() + "/dir.mp3"));
+        QVERIFY(QFileInfo(m_w.game->home() + "/dir.mp3").isDir());
     }
 
     void deleteAsksAndRefreshes()
     {
         pickStation("Rock");
         pickTrack("b");
-        m_dialogs->messageAnswers.enqueue(IDNO);
+        m_w.dialogs->messageAnswers.enqueue(IDNO);
         click("Command1");
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].style, 52);
-        QVERIFY(m_dialogs->messages[0].text.startsWith(m_music + "/Rock/b.mp3" + QChar(13)));
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].style, 52);
+        QVERIFY(m_w.dialogs->messages[0].text.startsWith(m_music + "/Rock/b.mp3" + QChar(13)));
         QVERIFY(QFileInfo::exists(m_music + "/Rock/b.mp3"));
         QCOMPARE(selectedTrack(), QStringLiteral("b"));
 
-        m_dialogs->messageAnswers.enqueue(IDYES);
+        m_w.dialogs->messageAnswers.enqueue(IDYES);
         click("Command1");
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/b.mp3"));
         QCOMPARE(texts(tracks()), QStringList{"A"});
         QCOMPARE(Form1::ListIndex(tracks()), -1);
         QCOMPARE(buttonStates(), (QList<bool>{true, false, false}));
-        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(m_w.dialogs->messages.size(), 2);
     }
 
     void failedDeleteIsShown()
@@ -209,10 +197,10 @@ private slots:
         // Between listing and deleting, a folder took the file's name.
         QFile::remove(m_music + "/Rock/b.mp3");
         QDir().mkpath(m_music + "/Rock/b.mp3");
-        m_dialogs->messageAnswers.enqueue(IDYES);
+        m_w.dialogs->messageAnswers.enqueue(IDYES);
         click("Command1");
-        QCOMPARE(m_dialogs->messages.size(), 2);
-        const FakeDialogs::Message &m = m_dialogs->messages[1];
+        QCOMPARE(m_w.dialogs->messages.size(), 2);
+        const FakeDialogs::Message &m = m_w.dialogs->messages[1];
         QCOMPARE(m.style, 48);
         QCOMPARE(m.title, QStringLiteral("Tavelin"));
         QVERIFY(m.text.contains(m_music + "/Rock/b.mp3"));
@@ -220,13 +208,9 @@ private slots:
     }
 
 private:
-    QListWidget *stations() { return m_form->findChild<QListWidget *>("List2"); }
-    QListWidget *tracks() { return m_form->findChild<QListWidget *>("List3"); }
-    void click(const char *name)
-    {
-        QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    QListWidget *stations() { return m_w.form->findChild<QListWidget *>("List2"); }
+    QListWidget *tracks() { return m_w.form->findChild<QListWidget *>("List3"); }
+    void click(const char *name) { m_w.click(name); }
     static QStringList texts(QListWidget *list)
     {
         QStringList out;
@@ -254,13 +238,11 @@ private:
         QCoreApplication::processEvents();
         QList<bool> out;
         for (const char *name : {"Command2", "Command3", "Command1"})
-            out << m_form->findChild<QWidget *>(name)->isEnabled();
+            out << m_w.form->findChild<QWidget *>(name)->isEnabled();
         return out;
     }
 
-    std::unique_ptr<GameFolder> m_game;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_form;
+    WindowFixture m_w;
     QString m_music;
     QString m_movies;
 };

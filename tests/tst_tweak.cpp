@@ -1,15 +1,12 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
-#include "fakedialogs.h"
-#include "form1.h"
-#include "gamefolder.h"
+#include "filesizelimit.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,20 +23,9 @@ class TestTweak : public QObject
 private slots:
     void init()
     {
-        m_game = std::make_unique<GameFolder>();
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_form = std::make_unique<Form1>(*m_dialogs);
-        m_form->Form_Load();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_game->makeDir("Config");
+        m_w.start([](GameFolder &game) { game.makeDir("Config"); });
     }
-    void cleanup()
-    {
-        m_form.reset();
-        m_dialogs.reset();
-        m_game.reset();
-    }
+    void cleanup() { m_w.stop(); }
 
     void treeShowsDefaultsWithoutAFile()
     {
@@ -48,13 +34,13 @@ private slots:
         QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Testing Cheats Enabled"));
         QCOMPARE(tree()->topLevelItem(13)->text(0), QStringLiteral("Debug Cinematics"));
         // Building the tree is not a change: nothing was written.
-        QVERIFY(!QFileInfo::exists(m_game->cheatFile()));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_w.game->cheatFile()));
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void treeFollowsTheFile()
     {
-        GameFolder::write(m_game->cheatFile(), "boolProp testingCheatsEnabled true\r\n"
+        GameFolder::write(m_w.game->cheatFile(), "boolProp testingCheatsEnabled true\r\n"
                                                "boolprop snapobjectstogrid false\r\n"
                                                "boolProp lotWater false\n"
                                                "boolProp lotWater true \n"
@@ -73,7 +59,7 @@ private slots:
     void reenteringRebuildsFromTheFileOnce()
     {
         enterTweak();
-        GameFolder::write(m_game->cheatFile(), "boolProp debugCinematics true\r\n");
+        GameFolder::write(m_w.game->cheatFile(), "boolProp debugCinematics true\r\n");
         clickOption("Option1");
         enterTweak();
         QCOMPARE(tree()->topLevelItemCount(), 14);
@@ -82,49 +68,49 @@ private slots:
 
     void toggleWritesTheFileAtOnce()
     {
-        GameFolder::write(m_game->cheatFile(), "# mine\r\nboolProp lotWater false\nsomething else\r\n");
+        GameFolder::write(m_w.game->cheatFile(), "# mine\r\nboolProp lotWater false\nsomething else\r\n");
         enterTweak();
         toggleByKeyboard(8); // Show Effects, ticked by default
-        QCOMPARE(GameFolder::read(m_game->cheatFile()),
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
                  QByteArray("# mine\r\nboolProp lotWater false\r\nsomething else\r\n"
                             "boolProp useEffects false\r\n"));
         toggleByMouse(8);
         toggleByMouse(4); // Show Lot Pond Water: the file said false
-        QCOMPARE(GameFolder::read(m_game->cheatFile()),
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
                  QByteArray("# mine\r\nboolProp lotWater true\r\nsomething else\r\n"
                             "boolProp useEffects true\r\n"));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void controlPetsWritesBothLines()
     {
         enterTweak();
         toggleByKeyboard(11);
-        QCOMPARE(GameFolder::read(m_game->cheatFile()),
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
                  QByteArray("boolProp ControlPets true\r\nboolProp PetActionCancel true\r\n"));
         toggleByKeyboard(11);
-        QCOMPARE(GameFolder::read(m_game->cheatFile()),
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
                  QByteArray("boolProp ControlPets false\r\nboolProp PetActionCancel false\r\n"));
     }
 
     void selectAllAndDeselectAllOnlyChangeTheMarks()
     {
         const QByteArray file = "boolProp lotWater false\r\nboolProp debugCinematics false\r\n";
-        GameFolder::write(m_game->cheatFile(), file);
+        GameFolder::write(m_w.game->cheatFile(), file);
         enterTweak();
         QTest::mouseClick(button("Command8"), Qt::LeftButton);
         QCOMPARE(marks(), QList<bool>(14, true));
-        QCOMPARE(GameFolder::read(m_game->cheatFile()), file);
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()), file);
         QTest::mouseClick(button("Command7"), Qt::LeftButton);
         QCOMPARE(marks(), QList<bool>(14, false));
-        QCOMPARE(GameFolder::read(m_game->cheatFile()), file);
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()), file);
 
         // A toggle afterwards changes only its own line.
         QTest::mouseClick(button("Command8"), Qt::LeftButton);
         toggleByKeyboard(13); // Debug Cinematics off
-        QCOMPARE(GameFolder::read(m_game->cheatFile()), file);
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()), file);
         toggleByKeyboard(0); // Testing Cheats: ticked by Select All, now off
-        QCOMPARE(GameFolder::read(m_game->cheatFile()),
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
                  file + "boolProp testingCheatsEnabled false\r\n");
 
         // Re-entering shows the file, not the marks.
@@ -138,57 +124,54 @@ private slots:
 
     void restoreDefaultsRemovesTheWholeFile()
     {
-        GameFolder::write(m_game->cheatFile(), "boolProp lotWater false\r\nunknownCheat on\r\n");
+        GameFolder::write(m_w.game->cheatFile(), "boolProp lotWater false\r\nunknownCheat on\r\n");
         enterTweak();
         QTest::mouseClick(button("Command5"), Qt::LeftButton);
-        QVERIFY(!QFileInfo::exists(m_game->cheatFile()));
+        QVERIFY(!QFileInfo::exists(m_w.game->cheatFile()));
         QCOMPARE(marks(), kDefaults);
         QCOMPARE(tree()->topLevelItemCount(), 14);
         // Without a file it does nothing and says nothing.
         QTest::mouseClick(button("Command5"), Qt::LeftButton);
         QCOMPARE(marks(), kDefaults);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void failedSaveIsShownAndKeepsTheOldFile()
     {
         const QByteArray old = "boolProp lotWater false\r\n";
-        GameFolder::write(m_game->cheatFile(), old);
+        GameFolder::write(m_w.game->cheatFile(), old);
         enterTweak();
         // A file size limit stops root too: the new file cannot be written whole.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = old.size();
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        toggleByKeyboard(0);
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            FileSizeLimit full(old.size());
+            QVERIFY(full.active());
+            toggleByKeyboard(0);
+        }
 
-        QCOMPARE(GameFolder::read(m_game->cheatFile()), old);
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        const FakeDialogs::Message &m = m_dialogs->messages.constFirst();
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()), old);
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message &m = m_w.dialogs->messages.constFirst();
         QCOMPARE(m.style, 48);
         QCOMPARE(m.title, QStringLiteral("Tavelin"));
-        QVERIFY(m.text.contains(m_game->cheatFile()));
+        QVERIFY(m.text.contains(m_w.game->cheatFile()));
         QVERIFY(m.text.contains("File too large")); // the system's reason
     }
 
     void missingConfigFolderIsShown()
     {
-        QDir(m_game->game() + "/Config").removeRecursively();
+        QDir(m_w.game->game() + "/Config").removeRecursively();
         enterTweak();
         QCOMPARE(marks(), kDefaults);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
         toggleByKeyboard(1);
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QVERIFY(!QFileInfo::exists(m_game->game() + "/Config")); // never created
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_w.game->game() + "/Config")); // never created
         QVERIFY(!tree()->topLevelItem(1)->checkState(0)); // the mark stays as the player set it
     }
 
 private:
-    QTreeWidget *tree() { return m_form->findChild<QTreeWidget *>("TreeView1"); }
-    QWidget *button(const char *name) { return m_form->findChild<QWidget *>(name); }
+    QTreeWidget *tree() { return m_w.form->findChild<QTreeWidget *>("TreeView1"); }
+    QWidget *button(const char *name) { return m_w.form->findChild<QWidget *>(name); }
     void clickOption(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void enterTweak()
     {
@@ -220,9 +203,7 @@ private:
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, box.center());
     }
 
-    std::unique_ptr<GameFolder> m_game;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_form;
+    WindowFixture m_w;
 };
 
 QTEST_MAIN(TestTweak)

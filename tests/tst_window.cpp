@@ -1,7 +1,5 @@
 // The main window: layout, modes, hint lines, About box, start-up.
-#include "fakedialogs.h"
-#include "form1.h"
-#include "gamefolder.h"
+#include "windowfixture.h"
 #include "modPaths.h"
 #include "qtdialogs.h"
 
@@ -56,36 +54,23 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_game = std::make_unique<GameFolder>();
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_form = std::make_unique<Form1>(*m_dialogs);
-        m_form->Form_Load();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
-    void cleanup()
-    {
-        m_form.reset();
-        m_dialogs.reset();
-        m_game.reset();
-    }
+    void init() { m_w.start(); }
+    void cleanup() { m_w.stop(); }
 
     void windowIsFixedAndCaptioned()
     {
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavelin"));
-        QCOMPARE(m_form->size(), QSize(489, 369)); // 7335 x 5535 twips
-        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-        QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(m_w.form->windowTitle(), QStringLiteral("Tavelin"));
+        QCOMPARE(m_w.form->size(), QSize(489, 369)); // 7335 x 5535 twips
+        QCOMPARE(m_w.form->minimumSize(), m_w.form->maximumSize());
+        QVERIFY(!(m_w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void controlsSitAtTheirPlacesInStackingOrder()
     {
-        QList<QObject *> stack = m_form->children(); // bottommost first
+        QList<QObject *> stack = m_w.form->children(); // bottommost first
         int previous = int(stack.size());
         for (const ControlRect &c : kControls) {
-            auto *w = m_form->findChild<QWidget *>(QLatin1String(c.name));
+            auto *w = m_w.form->findChild<QWidget *>(QLatin1String(c.name));
             QVERIFY2(w, c.name);
             QCOMPARE(w->geometry(),
                      QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
@@ -93,7 +78,7 @@ private slots:
             QVERIFY2(at < previous, c.name); // below the control listed before it
             previous = at;
         }
-        auto *image = m_form->findChild<QLabel *>("Image1");
+        auto *image = m_w.form->findChild<QLabel *>("Image1");
         QVERIFY(image);
         QCOMPARE(image->parentWidget()->objectName(), QStringLiteral("Picture1"));
         QVERIFY(image->hasScaledContents());
@@ -103,10 +88,10 @@ private slots:
     {
         // Walk the whole chain and keep the window's named controls.
         QStringList chain;
-        QWidget *w = m_form->findChild<QWidget *>("List2");
+        QWidget *w = m_w.form->findChild<QWidget *>("List2");
         for (int i = 0; i < 40 && w; ++i) {
             if (!chain.contains(w->objectName()) && !w->objectName().isEmpty()
-                && w->parentWidget() == m_form.get())
+                && w->parentWidget() == m_w.form.get())
                 chain << w->objectName();
             w = w->nextInFocusChain();
         }
@@ -123,12 +108,12 @@ private slots:
 
     void startsInMusicMode()
     {
-        QVERIFY(m_form->findChild<QAbstractButton *>("Option1")->isChecked());
-        QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(),
+        QVERIFY(m_w.form->findChild<QAbstractButton *>("Option1")->isChecked());
+        QCOMPARE(m_w.form->findChild<QLabel *>("Label1")->text(),
                  QStringLiteral("Use these buttons to add music files to the game."));
-        QVERIFY(!m_form->findChild<QWidget *>("Command9")->isVisible());
+        QVERIFY(!m_w.form->findChild<QWidget *>("Command9")->isVisible());
         for (const char *name : {"Command1", "Command2", "Command3"})
-            QVERIFY2(m_form->findChild<QWidget *>(name)->isVisible(), name);
+            QVERIFY2(m_w.form->findChild<QWidget *>(name)->isVisible(), name);
     }
 
     void modeSwitch_data()
@@ -164,40 +149,40 @@ private slots:
         for (const char *from : {"Option1", "Option2", "Option3", "Option4"}) {
             if (option == QLatin1String(from))
                 continue;
-            QTest::mouseClick(m_form->findChild<QWidget *>(from), Qt::LeftButton);
-            QTest::mouseClick(m_form->findChild<QWidget *>(option), Qt::LeftButton);
+            QTest::mouseClick(m_w.form->findChild<QWidget *>(from), Qt::LeftButton);
+            QTest::mouseClick(m_w.form->findChild<QWidget *>(option), Qt::LeftButton);
             int checked = 0;
             for (const char *o : {"Option1", "Option2", "Option3", "Option4"})
-                checked += m_form->findChild<QAbstractButton *>(o)->isChecked();
+                checked += m_w.form->findChild<QAbstractButton *>(o)->isChecked();
             QCOMPARE(checked, 1);
-            QVERIFY(m_form->findChild<QAbstractButton *>(option)->isChecked());
-            QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), hint);
-            QCOMPARE(visibleControls(*m_form), visible);
+            QVERIFY(m_w.form->findChild<QAbstractButton *>(option)->isChecked());
+            QCOMPARE(m_w.form->findChild<QLabel *>("Label1")->text(), hint);
+            QCOMPARE(visibleControls(*m_w.form), visible);
         }
         // Outside Music and Movies the covered media buttons are disabled.
         QCoreApplication::processEvents();
         const bool media = option == "Option1" || option == "Option2";
         if (!media)
             for (const char *name : {"Command1", "Command2", "Command3"})
-                QVERIFY2(!m_form->findChild<QWidget *>(name)->isEnabled(), name);
+                QVERIFY2(!m_w.form->findChild<QWidget *>(name)->isEnabled(), name);
     }
 
     void keyboardSelectsAMode()
     {
-        auto *tweak = m_form->findChild<QPushButton *>("Option3");
+        auto *tweak = m_w.form->findChild<QPushButton *>("Option3");
         tweak->setFocus();
         QTest::keyClick(tweak, Qt::Key_Space);
         QVERIFY(tweak->isChecked());
-        QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(),
+        QCOMPARE(m_w.form->findChild<QLabel *>("Label1")->text(),
                  QStringLiteral("Use these options to change how the game runs."));
     }
 
     void aboutBoxGoesThroughTheSeam()
     {
-        m_form->findChild<QAbstractButton *>("Option4")->click();
-        QTest::mouseClick(m_form->findChild<QWidget *>("Command9"), Qt::LeftButton);
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        const FakeDialogs::Message &about = m_dialogs->messages.constFirst();
+        m_w.form->findChild<QAbstractButton *>("Option4")->click();
+        QTest::mouseClick(m_w.form->findChild<QWidget *>("Command9"), Qt::LeftButton);
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message &about = m_w.dialogs->messages.constFirst();
         QCOMPARE(about.style, 64);
         QCOMPARE(about.title, QStringLiteral("Tavelin"));
         QVERIFY(about.text.contains("Tavelin project"));
@@ -209,31 +194,31 @@ private slots:
 
     void startWithoutAnyGameFolderShowsNoMessage()
     {
-        QVERIFY(!QFileInfo::exists(m_game->game()));
+        QVERIFY(!QFileInfo::exists(m_w.game->game()));
         for (const char *o : {"Option2", "Option3", "Option4", "Option1"})
-            m_form->findChild<QAbstractButton *>(o)->click();
+            m_w.form->findChild<QAbstractButton *>(o)->click();
         QCoreApplication::processEvents();
-        QVERIFY(m_dialogs->messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(m_game->game())); // nothing was created either
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_w.game->game())); // nothing was created either
     }
 
     void specialFolder()
     {
-        QCOMPARE(GetSpecialFolder(5), m_game->documents());
+        QCOMPARE(GetSpecialFolder(5), m_w.game->documents());
         for (int unknown : {0, 16, 35, -1})
             QCOMPARE(GetSpecialFolder(unknown), QString());
         QCOMPARE(GameLocation::cheatFile(),
-                 m_game->documents() + "/EA Games/The Sims 2/Config/userStartup.cheat");
+                 m_w.game->documents() + "/EA Games/The Sims 2/Config/userStartup.cheat");
         QCOMPARE(GameLocation::moviesFolder(),
-                 m_game->documents() + "/EA Games/The Sims 2/Movies/Broadcast");
+                 m_w.game->documents() + "/EA Games/The Sims 2/Movies/Broadcast");
     }
 
     void specialFolderFollowsAMovedDocumentsFolder()
     {
-        GameFolder::write(m_game->home() + "/.config/user-dirs.dirs",
+        GameFolder::write(m_w.game->home() + "/.config/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GetSpecialFolder(5), m_game->home() + "/Papers");
-        QCOMPARE(GameLocation::musicFolder(), m_game->home() + "/Papers/EA Games/The Sims 2/Music");
+        QCOMPARE(GetSpecialFolder(5), m_w.game->home() + "/Papers");
+        QCOMPARE(GameLocation::musicFolder(), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
     }
 
     // The real message box: style, buttons, title and line breaks as asked.
@@ -255,7 +240,7 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, answer);
         QtDialogs real;
-        real.setMessageOwner(m_form.get());
+        real.setMessageOwner(m_w.form.get());
         QString seenTitle, seenText;
         int seenIcon = -1, seenButtons = -1;
         bool defaultIsYes = false;
@@ -285,9 +270,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<GameFolder> m_game;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    std::unique_ptr<Form1> m_form;
+    WindowFixture m_w;
 };
 
 QTEST_MAIN(TestWindow)

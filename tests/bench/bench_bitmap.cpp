@@ -4,9 +4,10 @@
 // Run: tavelin_bench_bitmap [scratch folder]
 #include "backgroundbitmap.h"
 
+#include "benchutil.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-template<typename F>
-double bestOf(int runs, F f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 void rawWrite(const QByteArray &path, const QByteArray &bytes, bool sync)
 {
@@ -44,12 +32,6 @@ void rawWrite(const QByteArray &path, const QByteArray &bytes, bool sync)
     if (sync)
         ::fdatasync(fd);
     ::close(fd);
-}
-
-void report(const char *what, double ours, double baseline)
-{
-    std::printf("%-44s %9.2f ms   baseline %9.2f ms   ratio %5.2f\n", what, ours, baseline,
-                ours / baseline);
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 #include "stations.h"
 #include "tracks.h"
 
+#include "benchutil.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -19,19 +20,6 @@
 #include <vector>
 
 namespace {
-
-template<typename F>
-double bestOf(int runs, F f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 std::vector<std::string> rawList(const QByteArray &folder, bool dirs)
 {
@@ -49,12 +37,6 @@ std::vector<std::string> rawList(const QByteArray &folder, bool dirs)
     std::sort(names.begin(), names.end(),
               [](const std::string &a, const std::string &b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
-}
-
-void report(const char *what, double ours, double baseline)
-{
-    std::printf("%-44s %9.2f ms   baseline %9.2f ms   ratio %5.2f\n", what, ours, baseline,
-                ours / baseline);
 }
 
 } // namespace

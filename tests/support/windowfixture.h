@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fakedialogs.h"
+#include "form1.h"
+#include "gamefolder.h"
+
+#include <QtTest>
+#include <memory>
+
+// One window on a private home folder, its dialogs answered by the test.
+struct WindowFixture {
+    std::unique_ptr<GameFolder> game;
+    std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<Form1> form;
+
+    // Creates the home folder; `prepare` may fill it before the window loads.
+    template<typename Prepare>
+    void start(Prepare prepare)
+    {
+        game = std::make_unique<GameFolder>();
+        prepare(*game);
+        dialogs = std::make_unique<FakeDialogs>();
+        form = std::make_unique<Form1>(*dialogs);
+        form->Form_Load();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void start()
+    {
+        start([](GameFolder &) {});
+    }
+    void stop()
+    {
+        form.reset();
+        dialogs.reset();
+        game.reset();
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return form->findChild<T *>(QLatin1String(name));
+    }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(control(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
