@@ -9,6 +9,7 @@
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +43,24 @@ qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
     return -1;
 #endif
 }
+
+// Starts writing the chunk just copied to the disk and waits for the one before,
+// so that the progress shown follows the disk and the final flush is short.
+void pushToDisk(QSaveFile &out, qint64 offset, qint64 length, qint64 previousLength)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(out.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
+    if (previousLength > 0)
+        ::sync_file_range(out.handle(), offset - previousLength, previousLength,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                              | SYNC_FILE_RANGE_WAIT_AFTER);
+#else
+    Q_UNUSED(out);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
+    Q_UNUSED(previousLength);
+#endif
+}
 }
 
 CopyResult copyFileReplacing(const QString &source, const QString &target,
@@ -70,6 +89,7 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     }
     const qint64 total = in.size();
     qint64 done = 0;
+    qint64 previous = 0;
     bool kernel = true;
     QByteArray chunk;
     for (;;) {
@@ -110,6 +130,8 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
                 return result;
             }
         }
+        pushToDisk(out, done, n, previous);
+        previous = n;
         done += n;
         if (progress && !progress(done, total)) {
             out.cancelWriting();
