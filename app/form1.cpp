@@ -5,18 +5,16 @@
 #include "modCOMDLG32.h"
 #include "modCommon.h"
 #include "modPaths.h"
-#include "stations.h"
 #include "optioncatalogue.h"
+#include "stations.h"
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
-#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QImage>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -202,57 +200,43 @@ void Form1::Form_Load()
 
 void Form1::UpdateType()
 {
-    if (Option4->isChecked()) {
+    // The shared area, button row and hint line are re-dressed for the mode; the
+    // media buttons stay shown underneath the other modes' buttons.
+    const bool bodyShop = Option4->isChecked();
+    const bool tweak = !bodyShop && Option3->isChecked();
+    const bool media = !bodyShop && !tweak;
+    List2->setVisible(media);
+    List3->setVisible(media);
+    TreeView1->setVisible(tweak);
+    Command5->setVisible(tweak);
+    Command7->setVisible(tweak);
+    Command8->setVisible(tweak);
+    Command4->setVisible(bodyShop);
+    Command6->setVisible(bodyShop);
+    Picture1->setVisible(bodyShop);
+    Command9->setVisible(bodyShop);
+
+    // Then the entered mode is rebuilt from what is on disk now.
+    if (bodyShop) {
         Label1->setText(HintBodyShop);
-        List2->hide();
-        List3->hide();
-        TreeView1->hide();
-        Command5->hide();
-        Command7->hide();
-        Command8->hide();
-        Command4->show();
-        Command6->show();
-        Picture1->show();
         ReloadPreview();
-    } else if (Option3->isChecked()) {
+    } else if (tweak) {
         Label1->setText(HintTweak);
-        List2->hide();
-        List3->hide();
-        TreeView1->show();
-        Command5->show();
-        Command7->show();
-        Command8->show();
-        Command4->hide();
-        Command6->hide();
-        Picture1->hide();
+        // A file that cannot be read gives no lines: every option shows its default.
         List4.LoadCheatFile(GameLocation::cheatFile());
         BuildOptionTree();
     } else {
-        List2->show();
-        List3->show();
-        TreeView1->hide();
-        Command5->hide();
-        Command7->hide();
-        Command8->hide();
-        Command4->hide();
-        Command6->hide();
-        Picture1->hide();
-        Label1->setText(Option2->isChecked() ? HintMovies : HintMusic);
-        const QString mediaFolder =
-            Option2->isChecked() ? GameLocation::moviesFolder() : GameLocation::musicFolder();
-        List1.clear();
-        {
-            // Emptying and refilling is not the player picking a station.
-            const QSignalBlocker quiet(List2);
-            List2->clear();
-            List3->clear();
-            const StationCatalogue catalogue = BuildStationCatalogue(mediaFolder);
-            List1 = catalogue.paths;
-            List2->addItems(catalogue.names);
-        }
+        const bool movies = Option2->isChecked();
+        Label1->setText(movies ? HintMovies : HintMusic);
+        // Emptying and refilling is not the player picking a station.
+        const QSignalBlocker quiet(List2);
+        List2->clear();
         List3->clear();
+        const StationCatalogue catalogue =
+            BuildStationCatalogue(movies ? GameLocation::moviesFolder() : GameLocation::musicFolder());
+        List1 = catalogue.paths;
+        List2->addItems(catalogue.names);
     }
-    Command9->setVisible(Option4->isChecked());
     Timer1.start();
 }
 

@@ -73,11 +73,13 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
         result.status = CopyResult::Unchanged;
         return result;
     }
-    QFile in(source);
-    if (from.isDir()) {
-        result.reason = QStringLiteral("It is a folder, not a file.");
+    // Only plain files: a device or a pipe could be read for ever.
+    if (from.exists() && !from.isFile()) {
+        result.reason = from.isDir() ? QStringLiteral("It is a folder, not a file.")
+                                     : QStringLiteral("It is not a plain file.");
         return result;
     }
+    QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         result.reason = in.errorString();
         return result;

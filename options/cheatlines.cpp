@@ -1,7 +1,6 @@
 #include "cheatlines.h"
 
 #include "dialogs.h"
-
 #include "filewrite.h"
 
 #include <QFile>

@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(onFolder.status, CopyResult::Failed);
         QVERIFY(!onFolder.reason.isEmpty());
         QCOMPARE(copyFileReplacing(source, dir + "/no/such/x.mp3").status, CopyResult::Failed);
+        QCOMPARE(copyFileReplacing("/dev/zero", dir + "/zero.mp3").status, CopyResult::Failed);
         QVERIFY(!QFileInfo::exists(dir + "/no"));
 
         // Nothing but the finished files is left in the folder.
