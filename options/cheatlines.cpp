@@ -13,7 +13,7 @@ bool isPlayersNote(const QByteArray &line)
     return line.isEmpty() || line.front() == '#';
 }
 
-// The game compares letters without case. Lines stay raw bytes, so only ASCII
+// Letter case does not count when lines are matched. Lines stay raw bytes, so only ASCII
 // letters are folded: a non-ASCII byte can never equal the ASCII text of a key.
 QByteArray lowered(QByteArrayView text)
 {
