@@ -45,6 +45,8 @@ Dialogs::FileAnswer QtDialogs::chooseFile(const FileRequest &request)
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.filters.isEmpty())
         dialog.setNameFilters(request.filters);
+    // The game's files come from Windows, where "SONG.MP3" is an MP3 file too.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setDefaultSuffix(request.defaultExt);
     FileAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -10,6 +10,9 @@ rock="$game/Music/Rock"
 mkdir -p "$rock"
 printf 'bee' >"$rock/b.mp3"
 printf 'imported' >"$HOME/Import Me.mp3"
+: >"$HOME/LOUD.MP3"
+: >"$HOME/notes.txt"
+cd "$HOME"   # where a desktop starts programs; the dialogs open here
 
 start_x
 "$TAVELIN" >"$work/tavelin.log" 2>&1 &
