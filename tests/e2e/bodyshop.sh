@@ -15,8 +15,7 @@ wid=$(wait_window Tavelin) || fail "no window titled Tavelin"
 click_at "$wid" 424 20          # Body Shop
 click_at "$wid" 244 324         # Change Colour
 dialog=$(wait_window "Select Color") || fail "no colour dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.5
+focus_window "$dialog" || fail "dialog did not take the keyboard"
 xdotool key alt+h               # the HTML field
 xdotool key ctrl+a
 xdotool type --delay 10 "#3366cc"

@@ -75,3 +75,14 @@ wait_for() {
     done
     return 1
 }
+
+# Gives a window the keyboard and waits until it has it, so that typing that
+# follows goes to it and not to the window below.
+focus_window() {
+    for _ in $(seq 1 50); do
+        xdotool windowfocus "$1" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    return 1
+}

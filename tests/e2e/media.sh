@@ -26,8 +26,7 @@ shot media-station "$wid"
 # Import through the open dialog: type the file's path, press Return.
 click_at "$wid" 84 324
 dialog=$(wait_window Open) || fail "no open dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.5
+focus_window "$dialog" || fail "dialog did not take the keyboard"
 shot media-open-dialog
 xdotool type --delay 10 "$HOME/Import Me.mp3"
 xdotool key Return
@@ -40,8 +39,7 @@ shot media-imported "$wid"
 click_at "$wid" 100 178
 click_at "$wid" 404 324
 question=$(wait_window "  Confirm File Delete") || fail "no question before deleting"
-xdotool windowfocus --sync "$question" 2>/dev/null || true
-sleep 0.3
+focus_window "$question" || fail "question did not take the keyboard"
 shot media-question
 xdotool key Return
 wait_window_gone "  Confirm File Delete" || fail "the question stayed"
@@ -55,8 +53,7 @@ export_track() {
     click_at "$wid" 100 178
     click_at "$wid" 244 324
     save=$(wait_window "Save As") || fail "no save dialog"
-    xdotool windowfocus --sync "$save" 2>/dev/null || true
-    sleep 0.5
+    focus_window "$save" || fail "save did not take the keyboard"
     xdotool type --delay 10 "$HOME/exported"
     xdotool key Return
 }
@@ -73,8 +70,13 @@ for _ in $(seq 1 50); do
 done
 [ "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2 ] || fail "no question before replacing"
 shot media-replace-question
+for w in $(xdotool search --onlyvisible --name '^Save As$'); do
+    [ "$w" = "$save" ] || box=$w
+done
+focus_window "$box" || fail "the question did not take the keyboard"
 xdotool key Escape      # No
-sleep 0.5
+wait_for '[ "$(xdotool search --onlyvisible --name "^Save As\$" | wc -l)" -eq 1 ]' || fail "the question stayed"
+focus_window "$save" || fail "the save dialog did not take the keyboard back"
 xdotool key Escape      # and cancel the dialog
 wait_window_gone "Save As" || fail "the save dialog stayed"
 [ "$(cat "$HOME/exported.mp3")" = "keep me" ] || fail "the file was replaced after No"
