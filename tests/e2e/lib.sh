@@ -32,9 +32,10 @@ start_x() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Waits until a window with exactly this title is mapped; prints its id.
+# Waits until a window with exactly this title is mapped (up to $2 seconds,
+# 30 by default); prints its id.
 wait_window() {
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 $((${2:-30} * 10))); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
