@@ -2,6 +2,7 @@
 
 #include "backgroundbitmap.h"
 #include "dialogs.h"
+#include "filecopy.h"
 #include "modCOMDLG32.h"
 #include "modCommon.h"
 #include "modPaths.h"
@@ -416,22 +417,27 @@ void Form1::Command2_Click() // Import
     SafeRefresh();
 }
 
-void Form1::Command3_Click() // Export
+QString Form1::selectedTrackPath() const
 {
     const int track = ListIndex(List3);
-    if (track < 0 || track >= File1.ListCount())
+    return track >= 0 && track < File1.ListCount() ? File1.fullPath(track) : QString();
+}
+
+void Form1::Command3_Click() // Export
+{
+    const QString source = selectedTrackPath();
+    if (source.isEmpty())
         return;
     const QString fileName = chooseMediaFile(false);
     if (!fileName.isEmpty())
-        copyShowingFailure(File1.fullPath(track), fileName);
+        copyShowingFailure(source, fileName);
 }
 
 void Form1::Command1_Click() // Delete
 {
-    const int track = ListIndex(List3);
-    if (track < 0 || track >= File1.ListCount())
+    const QString path = selectedTrackPath();
+    if (path.isEmpty())
         return;
-    const QString path = File1.fullPath(track);
     qint32 errNumber = 0;
     QString errDescription;
     if (RemoveFile(m_dialogs, path, true, errNumber, errDescription)) {

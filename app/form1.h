@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cheatlines.h"
-#include "filecopy.h"
 #include "tracks.h"
 
 #include <QTimer>
@@ -64,11 +63,8 @@ public slots:
     void Command8_Click(); // Select All
 
 public:
-    // The cheat file's lines as last loaded and changed.
-    const CheatLineList &cheatLines() const { return List4; }
-    // The folders behind the station list and the files behind the track list.
+    // The folders behind the station list.
     const QStringList &stationPaths() const { return List1; }
-    const TrackFolder &trackFiles() const { return File1; }
 
     // Selected entry of a list box, -1 when none is selected.
     static int ListIndex(const QListWidget *list);
@@ -78,6 +74,7 @@ private:
     void ReloadPreview();
     void BuildOptionTree();
     void setAllOptions(bool on);
+    QString selectedTrackPath() const;
     QString chooseMediaFile(bool open);
     void copyShowingFailure(const QString &source, const QString &target);
     void warn(const QString &text);

@@ -66,29 +66,24 @@ void pushToDisk(QSaveFile &out, qint64 offset, qint64 length, qint64 previousLen
 CopyResult copyFileReplacing(const QString &source, const QString &target,
                              const CopyProgress &progress)
 {
-    CopyResult result;
+    // Every early return leaves the target alone: a QSaveFile that is not
+    // committed removes its temporary file when it goes.
+    const auto failed = [](const QString &reason) { return CopyResult{CopyResult::Failed, reason}; };
     const QFileInfo from(source);
     const QFileInfo to(target);
-    if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
-        result.status = CopyResult::Unchanged;
-        return result;
-    }
+    if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return {CopyResult::Unchanged, {}};
     // Only plain files: a device or a pipe could be read for ever.
-    if (from.exists() && !from.isFile()) {
-        result.reason = from.isDir() ? QStringLiteral("It is a folder, not a file.")
-                                     : QStringLiteral("It is not a plain file.");
-        return result;
-    }
+    if (from.exists() && !from.isFile())
+        return failed(from.isDir() ? QStringLiteral("It is a folder, not a file.")
+                                   : QStringLiteral("It is not a plain file."));
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.reason = in.errorString();
-        return result;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(in.errorString());
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.reason = out.errorString();
-        return result;
-    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(out.errorString());
+
     const qint64 total = in.size();
     qint64 done = 0;
     qint64 previous = 0;
@@ -97,57 +92,37 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     for (;;) {
         qint64 n = -1;
         if (kernel) {
-            n = kernelCopy(in, out, ChunkSize, &result.reason);
-            if (n == -2) {
-                out.cancelWriting();
-                return result;
-            }
-            if (n < 0 && done > 0) {
-                // The kernel stopped part way: go on by hand from where it was.
-                if (!in.seek(done) || !out.seek(done)) {
-                    result.reason = in.errorString();
-                    out.cancelWriting();
-                    return result;
-                }
-            }
+            QString reason;
+            n = kernelCopy(in, out, ChunkSize, &reason);
+            if (n == -2)
+                return failed(reason);
+            // The kernel stopped part way: go on by hand from where it was.
+            if (n < 0 && done > 0 && (!in.seek(done) || !out.seek(done)))
+                return failed(in.errorString());
             kernel = n >= 0;
         }
         if (!kernel) {
             if (chunk.isEmpty())
                 chunk.resize(ChunkSize);
             n = in.read(chunk.data(), ChunkSize);
-        }
-        if (n < 0) {
-            result.reason = in.errorString();
-            out.cancelWriting();
-            return result;
+            if (n < 0)
+                return failed(in.errorString());
+            if (n > 0) {
+                const QString reason = writeAll(out, QByteArrayView(chunk.constData(), n));
+                if (!reason.isEmpty())
+                    return failed(reason);
+            }
         }
         if (n == 0)
             break;
-        if (!kernel) {
-            const QString reason = writeAll(out, QByteArrayView(chunk.constData(), n));
-            if (!reason.isEmpty()) {
-                result.reason = reason;
-                out.cancelWriting();
-                return result;
-            }
-        }
         pushToDisk(out, done, n, previous);
         previous = n;
         done += n;
-        if (progress && !progress(done, total)) {
-            out.cancelWriting();
-            result.status = CopyResult::Cancelled;
-            return result;
-        }
+        if (progress && !progress(done, total))
+            return {CopyResult::Cancelled, {}};
     }
     const QString reason = commitSave(out);
-    if (!reason.isEmpty()) {
-        result.reason = reason;
-        return result;
-    }
-    result.status = CopyResult::Copied;
-    return result;
+    return reason.isEmpty() ? CopyResult{CopyResult::Copied, {}} : failed(reason);
 }
 
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)

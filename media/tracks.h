@@ -26,7 +26,6 @@ public:
     void Refresh();
 
     qsizetype ListCount() const { return m_names.size(); }
-    const QString &List(qsizetype i) const { return m_names.at(i); }
     const QStringList &names() const { return m_names; }
     QString fullPath(qsizetype i) const { return Path + QLatin1Char('/') + m_names.at(i); }
 

@@ -13,20 +13,12 @@ bool isPlayersNote(const QByteArray &line)
     return line.isEmpty() || line.front() == '#';
 }
 
-// Letter case does not count when lines are matched. Lines stay raw bytes, so only ASCII
-// letters are folded: a non-ASCII byte can never equal the ASCII text of a key.
+// Letter case does not count when lines are matched. Lines stay raw bytes and
+// QByteArray folds ASCII letters only: a non-ASCII byte can never equal the
+// ASCII text of a key.
 QByteArray lowered(QByteArrayView text)
 {
-    QByteArray out(text.data(), text.size());
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
-QByteArray keyBytes(const QString &key)
-{
-    return key.toUtf8();
+    return text.toByteArray().toLower();
 }
 
 } // namespace
@@ -100,14 +92,14 @@ void CheatLineList::replaceOrAppend(const QByteArray &lowerPrefix, const QByteAr
 
 void CheatLineList::SetBoolpropCheat(const QString &WhichOne, bool ToWhat)
 {
-    const QByteArray key = keyBytes(WhichOne);
+    const QByteArray key = WhichOne.toUtf8();
     replaceOrAppend("boolprop " + lowered(key),
                     "boolProp " + key + ' ' + FixBoolean(ToWhat).toLatin1());
 }
 
 void CheatLineList::SetBasicCheat(const QString &WhichOne, bool ToWhat)
 {
-    const QByteArray key = keyBytes(WhichOne);
+    const QByteArray key = WhichOne.toUtf8();
     replaceOrAppend(lowered(key), key + ' ' + FixBasic(ToWhat).toLatin1());
 }
 
@@ -129,13 +121,13 @@ bool CheatLineList::lastState(const QByteArray &lowerOn, const QByteArray &lower
 
 bool CheatLineList::IsBoolpropCheatOn(const QString &WhichOne, bool Default) const
 {
-    const QByteArray prefix = "boolprop " + lowered(keyBytes(WhichOne));
+    const QByteArray prefix = "boolprop " + lowered(WhichOne.toUtf8());
     return lastState(prefix + " true", prefix + " false", Default);
 }
 
 bool CheatLineList::IsBasicCheatOn(const QString &WhichOne, bool Default) const
 {
-    const QByteArray key = lowered(keyBytes(WhichOne));
+    const QByteArray key = lowered(WhichOne.toUtf8());
     return lastState(key + " on", key + " off", Default);
 }
 

@@ -40,7 +40,6 @@ public:
     bool IsBasicCheatOn(const QString &WhichOne, bool Default = false) const;
 
     const QList<QByteArray> &lines() const { return m_lines; }
-    void clear() { m_lines.clear(); }
 
     // The file's bytes split into lines: a line ends at CR LF, LF or a lone CR;
     // a last line without an end is a line too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,6 +22,16 @@ enum MessageAnswer : int { IDOK = 1, IDYES = 6, IDNO = 7 };
 
 // Line break inside message texts: a single carriage return.
 inline constexpr QChar CR = QChar(13);
+
+// The program's colour values: red in the lowest byte, then green, then blue.
+inline quint32 rgbValue(const QColor &c)
+{
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+inline QColor colorOf(quint32 rgb)
+{
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
 
 // Every modal dialog and message box of the program goes through this seam, so
 // that tests can answer them and see what was asked. The real implementation

@@ -22,10 +22,8 @@ QString commitSave(QSaveFile &file)
     // commit() does not check the last flush: a full disk would otherwise put a
     // truncated file in the old one's place.
     if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // drops the temporary file
-        return reason;
+        file.cancelWriting(); // the temporary file goes with the QSaveFile
+        return file.errorString();
     }
     if (!file.commit())
         return file.errorString();
@@ -37,10 +35,9 @@ QString replaceFileContents(const QString &path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    QString reason = writeAll(file, bytes);
+    const QString reason = writeAll(file, bytes);
     if (!reason.isEmpty()) {
-        file.cancelWriting();
-        file.commit(); // drops the temporary file
+        file.cancelWriting(); // the temporary file goes with the QSaveFile
         return reason;
     }
     return commitSave(file);

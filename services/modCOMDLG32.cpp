@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QRegularExpression>
 #include <exception>
 #include <new>
 
@@ -215,7 +214,7 @@ qint32 CD_TranslateColor(qint32 Color, qint32 Palette)
     case 24: c = palette.color(QPalette::ToolTipBase); break;
     default: return -1;
     }
-    return qint32(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16);
+    return qint32(rgbValue(c));
 }
 
 bool CD_SplitColor(qint32 Color, quint8 &Red, quint8 &Green, quint8 &Blue)

@@ -3,7 +3,6 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPointer>
 
 static QWidget *ownerWidget(QObject *owner)
 {
@@ -64,13 +63,11 @@ Dialogs::ColorAnswer QtDialogs::chooseColor(const ColorRequest &request)
         QColorDialog::setCustomColor(i, QColor(Qt::white));
     QColorDialog dialog(ownerWidget(request.owner));
     if (request.preselect)
-        dialog.setCurrentColor(QColor(request.initial & 0xFF, (request.initial >> 8) & 0xFF,
-                                      (request.initial >> 16) & 0xFF));
+        dialog.setCurrentColor(colorOf(request.initial));
     ColorAnswer answer;
     if (dialog.exec() != QDialog::Accepted)
         return answer;
-    const QColor c = dialog.selectedColor();
     answer.accepted = true;
-    answer.rgb = quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+    answer.rgb = rgbValue(dialog.selectedColor());
     return answer;
 }

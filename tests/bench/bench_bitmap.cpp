@@ -39,8 +39,7 @@ void rawWrite(const QByteArray &path, const QByteArray &bytes, bool sync)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir scratch(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
-                                   : QDir::tempPath() + "/bench-XXXXXX");
+    QTemporaryDir scratch(scratchTemplate(argc, argv));
     if (!scratch.isValid())
         return 1;
     const QString ours = scratch.filePath("userBkg.bmp");

@@ -44,8 +44,7 @@ std::vector<std::string> rawList(const QByteArray &folder, bool dirs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir scratch(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
-                                   : QDir::tempPath() + "/bench-XXXXXX");
+    QTemporaryDir scratch(scratchTemplate(argc, argv));
     if (!scratch.isValid())
         return 1;
 
