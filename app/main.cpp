@@ -1,5 +1,5 @@
-#include "form1.h"
 #include "icon.h"
+#include "mainwindow.h"
 #include "qtdialogs.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(tavelinIcon());
 
     QtDialogs dialogs;
-    Form1 window(dialogs);
+    MainWindow window(dialogs);
     dialogs.setMessageOwner(&window);
-    window.Form_Load();
+    window.load();
     window.show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "backgroundbitmap.h"
 
-#include "dialogs.h"
+#include "messages.h"
 #include "filewrite.h"
 
 #include <QtEndian>
@@ -19,7 +19,7 @@ void put32(char *at, quint32 v) { qToLittleEndian(v, at); }
 
 } // namespace
 
-QByteArray BackgroundBitmapBytes(quint32 rgb)
+QByteArray backgroundBitmapBytes(quint32 rgb)
 {
     QByteArray bytes(FileHeaderSize + InfoHeaderSize + PixelBytes, Qt::Uninitialized);
     char *p = bytes.data();
@@ -57,9 +57,9 @@ QByteArray BackgroundBitmapBytes(quint32 rgb)
     return bytes;
 }
 
-QString WriteBackgroundBitmap(const QString &path, quint32 rgb)
+QString writeBackgroundBitmap(const QString &path, quint32 rgb)
 {
-    return replaceFileContents(path, BackgroundBitmapBytes(rgb));
+    return replaceFileContents(path, backgroundBitmapBytes(rgb));
 }
 
 QString backgroundSaveFailedText(const QString &path, const QString &reason)

@@ -10,12 +10,12 @@ inline constexpr int BackgroundHeight = 768;
 
 // An uncompressed Windows bitmap, 24 bits a pixel, rows bottom-up, every pixel
 // the colour given as an RGB value (red in the lowest byte), 96 dots per inch.
-QByteArray BackgroundBitmapBytes(quint32 rgb);
+QByteArray backgroundBitmapBytes(quint32 rgb);
 
 // Writes the bitmap to `path` as a whole new file that replaces any old one in
 // one step. Returns the system's reason on failure (the old file is then left
 // as it was), an empty string on success.
-QString WriteBackgroundBitmap(const QString &path, quint32 rgb);
+QString writeBackgroundBitmap(const QString &path, quint32 rgb);
 
 // The warning shown when the background cannot be written.
 QString backgroundSaveFailedText(const QString &path, const QString &reason);

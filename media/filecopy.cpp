@@ -1,6 +1,6 @@
 #include "filecopy.h"
 
-#include "dialogs.h"
+#include "messages.h"
 #include "filewrite.h"
 
 #include <QFile>
@@ -16,12 +16,16 @@
 namespace {
 constexpr qint64 ChunkSize = 4 << 20;
 
+bool kernelCopyEnabled = true;
+
 // One chunk copied by the kernel, without passing through this process.
 // Returns the bytes copied, 0 at the end, -1 when the kernel cannot do it here
 // (the caller then reads and writes itself).
 qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
 {
 #ifdef Q_OS_LINUX
+    if (!kernelCopyEnabled)
+        return -1;
     for (;;) {
         const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr,
                                             size_t(size), 0);
@@ -40,6 +44,7 @@ qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
     Q_UNUSED(out);
     Q_UNUSED(size);
     Q_UNUSED(reason);
+    Q_UNUSED(kernelCopyEnabled);
     return -1;
 #endif
 }
@@ -123,6 +128,28 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     }
     const QString reason = commitSave(out);
     return reason.isEmpty() ? CopyResult{CopyResult::Copied, {}} : failed(reason);
+}
+
+void setKernelCopyEnabled(bool enabled)
+{
+    kernelCopyEnabled = enabled;
+}
+
+QString importTarget(const QString &source, const QString &stationFolder)
+{
+    return stationFolder + QLatin1Char('/') + QFileInfo(source).fileName();
+}
+
+CopyResult importTrack(const QString &source, const QString &stationFolder,
+                       const CopyProgress &progress)
+{
+    const QFileInfo chosen(source);
+    // Hidden files are the system's or another program's, not tracks.
+    if (chosen.isHidden())
+        return {CopyResult::Failed, QStringLiteral("Hidden files are not imported.")};
+    if (!chosen.exists())
+        return {CopyResult::Failed, QStringLiteral("There is no such file.")};
+    return copyFileReplacing(source, importTarget(source, stationFolder), progress);
 }
 
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)

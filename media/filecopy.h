@@ -19,6 +19,18 @@ using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 CopyResult copyFileReplacing(const QString &source, const QString &target,
                              const CopyProgress &progress = {});
 
+// Imports a track: copies `source` into the station folder under its own file
+// name. Hidden files and names that do not exist are refused with a reason,
+// like a copy that fails; anything but a plain file is refused by the copy.
+QString importTarget(const QString &source, const QString &stationFolder);
+CopyResult importTrack(const QString &source, const QString &stationFolder,
+                       const CopyProgress &progress = {});
+
+// Copies go through the kernel where it can (Linux); elsewhere the program reads
+// and writes the bytes itself. Turning the kernel path off lets that second path
+// run where the first one always works.
+void setKernelCopyEnabled(bool enabled);
+
 // The warning shown when a copy the player asked for fails.
 QString copyFailedText(const QString &source, const QString &target, const QString &reason);
 // The warning shown when a deletion the player confirmed fails.

@@ -36,7 +36,7 @@ void replaceFromTable(QString &name, const NameRow (&table)[N])
 
 } // namespace
 
-QString StationDisplayName(const QString &folderName)
+QString stationDisplayName(const QString &folderName)
 {
     QString name = folderName.toLower();
     replaceFromTable(name, RadioNames);
@@ -68,7 +68,7 @@ void sortNamesIgnoringCase(QStringList &names)
         names[i] = std::move(keyed[std::size_t(i)].name);
 }
 
-StationCatalogue BuildStationCatalogue(const QString &mediaFolder)
+StationCatalogue buildStationCatalogue(const QString &mediaFolder)
 {
     StationCatalogue catalogue;
     QStringList folders;
@@ -83,7 +83,7 @@ StationCatalogue BuildStationCatalogue(const QString &mediaFolder)
     catalogue.names.reserve(folders.size());
     for (const QString &folder : std::as_const(folders)) {
         catalogue.paths << mediaFolder + QLatin1Char('/') + folder;
-        catalogue.names << StationDisplayName(folder);
+        catalogue.names << stationDisplayName(folder);
     }
     return catalogue;
 }

@@ -1,6 +1,6 @@
 #include "cheatlines.h"
 
-#include "dialogs.h"
+#include "messages.h"
 #include "filewrite.h"
 
 #include <QFile>
@@ -56,7 +56,7 @@ QByteArray CheatLineList::toBytes() const
     return out;
 }
 
-bool CheatLineList::LoadCheatFile(const QString &path)
+bool CheatLineList::load(const QString &path)
 {
     m_lines.clear();
     QFile file(path);
@@ -67,7 +67,7 @@ bool CheatLineList::LoadCheatFile(const QString &path)
     return true;
 }
 
-QString CheatLineList::SaveCheatFile(const QString &path) const
+QString CheatLineList::save(const QString &path) const
 {
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
@@ -90,23 +90,23 @@ void CheatLineList::replaceOrAppend(const QByteArray &lowerPrefix, const QByteAr
         m_lines.append(newLine);
 }
 
-void CheatLineList::SetBoolpropCheat(const QString &WhichOne, bool ToWhat)
+void CheatLineList::setBoolpropCheat(const QString &key, bool on)
 {
-    const QByteArray key = WhichOne.toUtf8();
-    replaceOrAppend("boolprop " + lowered(key),
-                    "boolProp " + key + ' ' + FixBoolean(ToWhat).toLatin1());
+    const QByteArray name = key.toUtf8();
+    replaceOrAppend("boolprop " + lowered(name),
+                    "boolProp " + name + ' ' + fixBoolean(on).toLatin1());
 }
 
-void CheatLineList::SetBasicCheat(const QString &WhichOne, bool ToWhat)
+void CheatLineList::setBasicCheat(const QString &key, bool on)
 {
-    const QByteArray key = WhichOne.toUtf8();
-    replaceOrAppend(lowered(key), key + ' ' + FixBasic(ToWhat).toLatin1());
+    const QByteArray name = key.toUtf8();
+    replaceOrAppend(lowered(name), name + ' ' + fixBasic(on).toLatin1());
 }
 
 bool CheatLineList::lastState(const QByteArray &lowerOn, const QByteArray &lowerOff,
-                              bool Default) const
+                              bool defaultOn) const
 {
-    bool result = Default;
+    bool result = defaultOn;
     for (const QByteArray &line : m_lines) {
         if (isPlayersNote(line) || (line.size() != lowerOn.size() && line.size() != lowerOff.size()))
             continue;
@@ -119,16 +119,16 @@ bool CheatLineList::lastState(const QByteArray &lowerOn, const QByteArray &lower
     return result;
 }
 
-bool CheatLineList::IsBoolpropCheatOn(const QString &WhichOne, bool Default) const
+bool CheatLineList::isBoolpropCheatOn(const QString &key, bool defaultOn) const
 {
-    const QByteArray prefix = "boolprop " + lowered(WhichOne.toUtf8());
-    return lastState(prefix + " true", prefix + " false", Default);
+    const QByteArray prefix = "boolprop " + lowered(key.toUtf8());
+    return lastState(prefix + " true", prefix + " false", defaultOn);
 }
 
-bool CheatLineList::IsBasicCheatOn(const QString &WhichOne, bool Default) const
+bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
 {
-    const QByteArray key = lowered(WhichOne.toUtf8());
-    return lastState(key + " on", key + " off", Default);
+    const QByteArray name = lowered(key.toUtf8());
+    return lastState(name + " on", name + " off", defaultOn);
 }
 
 QString cheatSaveFailedText(const QString &path, const QString &reason)

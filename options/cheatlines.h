@@ -18,26 +18,26 @@ class CheatLineList
 public:
     // Empties the list and reads the file into it. A file that cannot be opened
     // leaves the list empty and returns false.
-    bool LoadCheatFile(const QString &path);
+    bool load(const QString &path);
 
     // Writes every line, each ended by CR LF, as a whole new file that replaces
     // the old one in one step. On failure the old file is untouched and the
     // system's reason is returned; an empty result means success.
-    QString SaveCheatFile(const QString &path) const;
+    QString save(const QString &path) const;
 
-    static QString FixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-    static QString FixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
+    static QString fixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    static QString fixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
 
     // Replace every line that begins, in any letter case, with "boolprop <key>"
     // (or "<key>" for a basic cheat) by the line for the new state; append it
     // when there is none. The key keeps the caller's letter case.
-    void SetBoolpropCheat(const QString &WhichOne, bool ToWhat);
-    void SetBasicCheat(const QString &WhichOne, bool ToWhat);
+    void setBoolpropCheat(const QString &key, bool on);
+    void setBasicCheat(const QString &key, bool on);
 
     // The state that the last whole line for the key says, in any letter case;
-    // Default when no line says either.
-    bool IsBoolpropCheatOn(const QString &WhichOne, bool Default = false) const;
-    bool IsBasicCheatOn(const QString &WhichOne, bool Default = false) const;
+    // `defaultOn` when no line says either.
+    bool isBoolpropCheatOn(const QString &key, bool defaultOn = false) const;
+    bool isBasicCheatOn(const QString &key, bool defaultOn = false) const;
 
     const QList<QByteArray> &lines() const { return m_lines; }
 
@@ -48,7 +48,7 @@ public:
 
 private:
     void replaceOrAppend(const QByteArray &lowerPrefix, const QByteArray &newLine);
-    bool lastState(const QByteArray &lowerOn, const QByteArray &lowerOff, bool Default) const;
+    bool lastState(const QByteArray &lowerOn, const QByteArray &lowerOff, bool defaultOn) const;
 
     QList<QByteArray> m_lines;
 };

@@ -14,7 +14,7 @@ struct GameOption {
     bool defaultOn;
 };
 
-inline constexpr std::array<GameOption, 14> OptionCatalogue = {{
+inline constexpr std::array<GameOption, 14> optionCatalogue = {{
     {"Testing Cheats Enabled", "testingCheatsEnabled", false},
     {"Snap Objects To Grid", "snapObjectstoGrid", true},
     {"Allow Diagonal Object Placement", "allow45DegreeAngleOfRotation", false},
@@ -34,4 +34,4 @@ inline constexpr std::array<GameOption, 14> OptionCatalogue = {{
 // Applies a player's toggle of the option with this node key to the cheat
 // lines: a key beginning with "?" is a basic cheat named by the rest of the
 // key, any other a boolprop cheat; "ControlPets" also sets "PetActionCancel".
-void ApplyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked);
+void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked);

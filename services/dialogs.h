@@ -1,37 +1,12 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include "messages.h"
+
 class QObject;
-
-// The program's title: the window caption and the title of message boxes that
-// have none of their own.
-inline constexpr auto AppTitle = "Tavelin";
-
-// Message box styles and answers, with the values the message texts and callers
-// are written against.
-enum MessageStyle : int {
-    MB_Exclamation = 48,      // OK, exclamation icon
-    MB_YesNoExclamation = 52, // Yes and No, exclamation icon, Yes the default
-    MB_Information = 64,      // OK, information icon
-};
-enum MessageAnswer : int { IDOK = 1, IDYES = 6, IDNO = 7 };
-
-// Line break inside message texts: a single carriage return.
-inline constexpr QChar CR = QChar(13);
-
-// The program's colour values: red in the lowest byte, then green, then blue.
-inline quint32 rgbValue(const QColor &c)
-{
-    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
-}
-inline QColor colorOf(quint32 rgb)
-{
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
-}
 
 // Every modal dialog and message box of the program goes through this seam, so
 // that tests can answer them and see what was asked. The real implementation
@@ -42,7 +17,7 @@ public:
     virtual ~Dialogs() = default;
 
     // Shows a message box; an empty title shows the program's title.
-    // Returns IDOK, IDYES or IDNO.
+    // Returns AnswerOk, AnswerYes or AnswerNo.
     virtual int message(const QString &text, int style, const QString &title) = 0;
 
     struct FileRequest {

@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "commondialogs.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,13 +19,13 @@ int QtDialogs::message(const QString &text, int style, const QString &title)
     box.setText(QString(text).replace(CR, QLatin1Char('\n')));
     box.setTextFormat(Qt::PlainText);
     switch (style) {
-    case MB_YesNoExclamation:
+    case StyleYesNoExclamation:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
-    case MB_Information:
+        return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    case StyleInformation:
         box.setIcon(QMessageBox::Information);
         break;
     default:
@@ -32,7 +34,7 @@ int QtDialogs::message(const QString &text, int style, const QString &title)
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return IDOK;
+    return AnswerOk;
 }
 
 Dialogs::FileAnswer QtDialogs::chooseFile(const FileRequest &request)

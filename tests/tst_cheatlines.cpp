@@ -17,7 +17,7 @@ static CheatLineList listOf(const Lines &lines)
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cheat");
     GameFolder::write(path, bytes);
-    list.LoadCheatFile(path);
+    list.load(path);
     return list;
 }
 
@@ -59,10 +59,10 @@ private slots:
         GameFolder game;
         GameFolder::write(game.cheatFile(), original);
         CheatLineList list;
-        QVERIFY(list.LoadCheatFile(game.cheatFile()));
+        QVERIFY(list.load(game.cheatFile()));
         QCOMPARE(list.lines().size(), 6);
-        list.SetBoolpropCheat("useEffects", false);
-        QCOMPARE(list.SaveCheatFile(game.cheatFile()), QString());
+        list.setBoolpropCheat("useEffects", false);
+        QCOMPARE(list.save(game.cheatFile()), QString());
         QCOMPARE(GameFolder::read(game.cheatFile()),
                  QByteArray("# my settings\r\n"
                             "\r\n"
@@ -110,18 +110,18 @@ private slots:
         QFETCH(bool, whenDefaultOff);
         QFETCH(bool, whenDefaultOn);
         const CheatLineList list = listOf(lines);
-        QCOMPARE(list.IsBoolpropCheatOn(key), whenDefaultOff);
-        QCOMPARE(list.IsBoolpropCheatOn(key, false), whenDefaultOff);
-        QCOMPARE(list.IsBoolpropCheatOn(key, true), whenDefaultOn);
+        QCOMPARE(list.isBoolpropCheatOn(key), whenDefaultOff);
+        QCOMPARE(list.isBoolpropCheatOn(key, false), whenDefaultOff);
+        QCOMPARE(list.isBoolpropCheatOn(key, true), whenDefaultOn);
     }
 
     void basicQueries()
     {
         const CheatLineList list = listOf({"MoveObjects ON", "aging off", "aging on", "other off "});
-        QVERIFY(list.IsBasicCheatOn("moveObjects"));
-        QVERIFY(list.IsBasicCheatOn("Aging"));          // the later line
-        QVERIFY(list.IsBasicCheatOn("other", true));    // trailing blank: not read
-        QVERIFY(!list.IsBasicCheatOn("missing"));
+        QVERIFY(list.isBasicCheatOn("moveObjects"));
+        QVERIFY(list.isBasicCheatOn("Aging"));          // the later line
+        QVERIFY(list.isBasicCheatOn("other", true));    // trailing blank: not read
+        QVERIFY(!list.isBasicCheatOn("missing"));
     }
 
     void setters_data()
@@ -159,44 +159,36 @@ private slots:
         QFETCH(bool, state);
         QFETCH(Lines, after);
         CheatLineList list = listOf(before);
-        list.SetBoolpropCheat(key, state);
+        list.setBoolpropCheat(key, state);
         QCOMPARE(list.lines(), after);
     }
 
     void basicSetterReplacesAnyLineBeginningWithTheKey()
     {
         CheatLineList list = listOf({"aging on", "AGINGX whatever", "boolProp aging true", "#aging"});
-        list.SetBasicCheat("Aging", false);
+        list.setBasicCheat("Aging", false);
         QCOMPARE(list.lines(), (Lines{"Aging off", "Aging off", "boolProp aging true", "#aging"}));
         CheatLineList empty;
-        empty.SetBasicCheat("moveObjects", true);
+        empty.setBasicCheat("moveObjects", true);
         QCOMPARE(empty.lines(), Lines{"moveObjects on"});
-    }
-
-    void fixWords()
-    {
-        QCOMPARE(CheatLineList::FixBoolean(true), QStringLiteral("true"));
-        QCOMPARE(CheatLineList::FixBoolean(false), QStringLiteral("false"));
-        QCOMPARE(CheatLineList::FixBasic(true), QStringLiteral("on"));
-        QCOMPARE(CheatLineList::FixBasic(false), QStringLiteral("off"));
     }
 
     void toggles()
     {
         CheatLineList list;
-        ApplyOptionToggle(list, "ControlPets", true);
+        applyOptionToggle(list, "ControlPets", true);
         QCOMPARE(list.lines(), (Lines{"boolProp ControlPets true", "boolProp PetActionCancel true"}));
-        ApplyOptionToggle(list, "ControlPets", false);
+        applyOptionToggle(list, "ControlPets", false);
         QCOMPARE(list.lines(),
                  (Lines{"boolProp ControlPets false", "boolProp PetActionCancel false"}));
-        ApplyOptionToggle(list, "?moveObjects", true);
+        applyOptionToggle(list, "?moveObjects", true);
         QCOMPARE(list.lines().constLast(), QByteArray("moveObjects on"));
     }
 
     void noOptionKeyIsThePrefixOfAnother()
     {
-        for (const GameOption &a : OptionCatalogue)
-            for (const GameOption &b : OptionCatalogue)
+        for (const GameOption &a : optionCatalogue)
+            for (const GameOption &b : optionCatalogue)
                 if (&a != &b)
                     QVERIFY2(!QByteArray(b.key).toLower().startsWith(QByteArray(a.key).toLower()),
                              b.key);
@@ -206,7 +198,7 @@ private slots:
     {
         GameFolder game;
         CheatLineList list = listOf({"boolProp lotWater false"});
-        QVERIFY(!list.LoadCheatFile(game.cheatFile()));
+        QVERIFY(!list.load(game.cheatFile()));
         QVERIFY(list.lines().isEmpty());
     }
 
@@ -218,9 +210,9 @@ private slots:
             bytes += "line " + QByteArray::number(i) + "\r\n";
         GameFolder::write(game.cheatFile(), bytes);
         CheatLineList list;
-        QVERIFY(list.LoadCheatFile(game.cheatFile()));
+        QVERIFY(list.load(game.cheatFile()));
         QCOMPARE(list.lines().size(), 40000);
-        QCOMPARE(list.SaveCheatFile(game.cheatFile()), QString());
+        QCOMPARE(list.save(game.cheatFile()), QString());
         QCOMPARE(GameFolder::read(game.cheatFile()), bytes);
     }
 
@@ -248,15 +240,15 @@ private slots:
         }
         CheatLineList list;
         for (int i = 0; i < 200; ++i)
-            list.SetBoolpropCheat("key" + QString::number(i), true);
+            list.setBoolpropCheat("key" + QString::number(i), true);
 
         QString reason;
         if (how == "disk full") {
             FileSizeLimit full(100); // below the new file's size
             QVERIFY(full.active());
-            reason = list.SaveCheatFile(path);
+            reason = list.save(path);
         } else {
-            reason = list.SaveCheatFile(path);
+            reason = list.save(path);
         }
         QVERIFY2(!reason.isEmpty(), qPrintable(how));
         if (how == "disk full" || how == "parent is a file")

@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, shown);
-        QCOMPARE(StationDisplayName(folder), shown);
+        QCOMPARE(stationDisplayName(folder), shown);
     }
 
     void trackShownNames_data()
@@ -65,28 +65,19 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, shown);
-        QCOMPARE(TrackShownName(file), shown);
-    }
-
-    void filters()
-    {
-        QCOMPARE(MediaPattern(false), QStringLiteral("*.mp3"));
-        QCOMPARE(MediaPattern(true), QStringLiteral("*.avi"));
-        QCOMPARE(MediaFilter("*.mp3"), QStringLiteral("MP3 Files (*.mp3)|*.mp3"));
-        QCOMPARE(MediaFilter("*.avi"), QStringLiteral("AVI Files (*.avi)|*.avi"));
-        QCOMPARE(MediaExtension("*.avi"), QStringLiteral("avi"));
+        QCOMPARE(trackShownName(file), shown);
     }
 
     void stationCatalogue()
     {
         GameFolder game;
         const QString music = game.makeDir("Music");
-        QCOMPARE(BuildStationCatalogue(music).paths, QStringList{}); // empty folder
-        QCOMPARE(BuildStationCatalogue(game.game() + "/Nope").names, QStringList{});
+        QCOMPARE(buildStationCatalogue(music).paths, QStringList{}); // empty folder
+        QCOMPARE(buildStationCatalogue(game.game() + "/Nope").names, QStringList{});
         for (const char *d : {"rnb", "Zed", "apple", "tvfood", "Food", ".hidden", "Banana"})
             game.makeDir(QString("Music/") + d);
         GameFolder::write(music + "/file.mp3", "x"); // files are not stations
-        const StationCatalogue c = BuildStationCatalogue(music);
+        const StationCatalogue c = buildStationCatalogue(music);
         QCOMPARE(c.names, (QStringList{"Apple", "Banana", "The Yummy Channel", "Rhythm and Blues",
                                        "The Yummy Channel", "Zed"}));
         QCOMPARE(c.paths, (QStringList{music + "/apple", music + "/Banana", music + "/Food",
@@ -102,16 +93,16 @@ private slots:
             GameFolder::write(rock + '/' + f, "x");
         QDir().mkpath(rock + "/folder.mp3");  // not a file
         TrackFolder tracks;
-        tracks.Path = rock;
-        tracks.Pattern = MediaPattern(false);
-        tracks.Refresh();
+        tracks.path = rock;
+        tracks.pattern = mediaPattern(false);
+        tracks.refresh();
         QCOMPARE(tracks.names(), (QStringList{"A.MP3", "b.mp3", "c.Mp3", "x.b.mp3"}));
-        tracks.Pattern = MediaPattern(true);
-        tracks.Refresh();
+        tracks.pattern = mediaPattern(true);
+        tracks.refresh();
         QCOMPARE(tracks.names(), QStringList{"d.avi"});
-        tracks.Path = rock + "/gone";
-        tracks.Refresh();
-        QCOMPARE(tracks.ListCount(), 0);
+        tracks.path = rock + "/gone";
+        tracks.refresh();
+        QCOMPARE(tracks.count(), 0);
     }
 
     void copies()

@@ -5,6 +5,16 @@
 #include <QListWidget>
 #include <QtTest>
 
+namespace {
+// The selected row of a list, -1 when none is selected (a current row alone
+// does not count).
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+}
+} // namespace
+
 class TestMusic : public QObject
 {
     Q_OBJECT
@@ -35,7 +45,7 @@ private slots:
         click("Option2");
         QCOMPARE(texts(stations()), (QStringList{"Sim Broadcasting Network", "KidzTube"}));
         QVERIFY(texts(tracks()).isEmpty());
-        QCOMPARE(Form1::ListIndex(stations()), -1);
+        QCOMPARE(selectedRow(stations()), -1);
         // A folder made meanwhile is there after the next switch.
         m_w.game->makeDir("Music/Jazz");
         click("Option1");
@@ -60,7 +70,7 @@ private slots:
     {
         pickStation("Rock");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b"}));
-        QCOMPARE(Form1::ListIndex(tracks()), -1);
+        QCOMPARE(selectedRow(tracks()), -1);
         click("Option2");
         pickStation("KidzTube");
         QCOMPARE(texts(tracks()), QStringList{"Show"});
@@ -126,7 +136,7 @@ private slots:
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "C"}));
-        QCOMPARE(Form1::ListIndex(tracks()), -1);
+        QCOMPARE(selectedRow(tracks()), -1);
     }
 
     void failedImportIsShown()
@@ -173,7 +183,7 @@ private slots:
     {
         pickStation("Rock");
         pickTrack("b");
-        m_w.dialogs->messageAnswers.enqueue(IDNO);
+        m_w.dialogs->messageAnswers.enqueue(AnswerNo);
         click("Command1");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QCOMPARE(m_w.dialogs->messages[0].style, 52);
@@ -181,11 +191,11 @@ private slots:
         QVERIFY(QFileInfo::exists(m_music + "/Rock/b.mp3"));
         QCOMPARE(selectedTrack(), QStringLiteral("b"));
 
-        m_w.dialogs->messageAnswers.enqueue(IDYES);
+        m_w.dialogs->messageAnswers.enqueue(AnswerYes);
         click("Command1");
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/b.mp3"));
         QCOMPARE(texts(tracks()), QStringList{"A"});
-        QCOMPARE(Form1::ListIndex(tracks()), -1);
+        QCOMPARE(selectedRow(tracks()), -1);
         QCOMPARE(buttonStates(), (QList<bool>{true, false, false}));
         QCOMPARE(m_w.dialogs->messages.size(), 2);
     }
@@ -197,7 +207,7 @@ private slots:
         // Between listing and deleting, a folder took the file's name.
         QFile::remove(m_music + "/Rock/b.mp3");
         QDir().mkpath(m_music + "/Rock/b.mp3");
-        m_w.dialogs->messageAnswers.enqueue(IDYES);
+        m_w.dialogs->messageAnswers.enqueue(AnswerYes);
         click("Command1");
         QCOMPARE(m_w.dialogs->messages.size(), 2);
         const FakeDialogs::Message &m = m_w.dialogs->messages[1];
@@ -230,7 +240,7 @@ private:
     void pickTrack(const QString &text) { pickFrom(tracks(), text); }
     QString selectedTrack()
     {
-        const int i = Form1::ListIndex(tracks());
+        const int i = selectedRow(tracks());
         return i < 0 ? QString() : tracks()->item(i)->text();
     }
     QList<bool> buttonStates()

@@ -1,20 +1,27 @@
 // Dialog wrappers, their reports, and the confirmed deletion.
 #include "fakedialogs.h"
 #include "gamefolder.h"
-#include "modCOMDLG32.h"
-#include "modCommon.h"
+#include "commondialogs.h"
+#include "fileremoval.h"
 
 #include <QtTest>
-#include <stdexcept>
 
 static const QChar NUL(0);
+
+namespace {
+// What the path given to the deletion names.
+enum Target { EmptyPath, AllSpaces, MissingFile, PlainFile, ReadOnlyFile, HiddenFile, PaddedPath,
+              Folder };
+// What the deletion hands back.
+enum Failure { NoFailure, NoFileSpecified, SomeFailure };
+} // namespace
 
 class TestServices : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void convertFilter_data()
+    void filterConversion_data()
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
@@ -24,11 +31,11 @@ private slots:
         QTest::newRow("media") << "MP3 Files (*.mp3)|*.mp3"
                                << QString("MP3 Files (*.mp3)") + NUL + "*.mp3" + NUL + NUL;
     }
-    void convertFilter()
+    void filterConversion()
     {
         QFETCH(QString, in);
         QFETCH(QString, out);
-        QCOMPARE(CD_ConvertFilter(in), out);
+        QCOMPARE(convertFilter(in), out);
     }
 
     void extendedErrorTexts()
@@ -40,48 +47,48 @@ private slots:
                                      0x2001, 0x2002, 0x3001, 0x3002, 0x3003, 0xFFFF};
         QSet<QString> seen;
         for (qint32 code : known) {
-            const QString text = CD_ExtendedErrorText(code);
+            const QString text = extendedErrorText(code);
             QVERIFY2(text != "Unknown Error", qPrintable(QString::number(code)));
             seen.insert(text);
         }
         QCOMPARE(seen.size(), known.size());
-        QCOMPARE(CD_ExtendedErrorText(-1), CD_ExtendedErrorText(0xFFFF));
-        QVERIFY(CD_ExtendedErrorText(-1).startsWith(QString("The dialog box could not be created.") + QChar(13)
+        QCOMPARE(extendedErrorText(-1), extendedErrorText(0xFFFF));
+        QVERIFY(extendedErrorText(-1).startsWith(QString("The dialog box could not be created.") + QChar(13)
                                                      + "The common dialog box function\u2019s call"));
         for (qint32 unknown : {13, 0x1000, 0x100D, 0x3004, 0x10000, -2})
-            QCOMPARE(CD_ExtendedErrorText(unknown), QStringLiteral("Unknown Error"));
-        QCOMPARE(CD_ExtendedErrorText(0x3003),
+            QCOMPARE(extendedErrorText(unknown), QStringLiteral("Unknown Error"));
+        QCOMPARE(extendedErrorText(0x3003),
                  QStringLiteral("The buffer pointed to by the lpstrFile member of the OPENFILENAME "
                                 "structure is too small for the filename specified by the user."));
-        QCOMPARE(CD_ExtendedErrorText(0x100C).count(QChar(13)), 2);
-        QCOMPARE(CD_ExtendedErrorText(0x1005).count(QChar(13)), 1);
+        QCOMPARE(extendedErrorText(0x100C).count(QChar(13)), 2);
+        QCOMPARE(extendedErrorText(0x1005).count(QChar(13)), 1);
     }
 
     void extendedErrorReport()
     {
         FakeDialogs dialogs;
-        QVERIFY(!CD_ShowExtendedError(dialogs, true, "DLG_GetOpenFileName")); // code 0
+        QVERIFY(!showExtendedError(dialogs, true, "DLG_GetOpenFileName")); // code 0
         QVERIFY(dialogs.messages.isEmpty());
 
         dialogs.currentError = 12291;
-        QVERIFY(CD_ShowExtendedError(dialogs, false, "DLG_GetOpenFileName"));
+        QVERIFY(showExtendedError(dialogs, false, "DLG_GetOpenFileName"));
         QVERIFY(dialogs.messages.isEmpty());
-        QVERIFY(CD_ShowExtendedError(dialogs, true, "DLG_GetOpenFileName"));
+        QVERIFY(showExtendedError(dialogs, true, "DLG_GetOpenFileName"));
         QCOMPARE(dialogs.messages.size(), 1);
         const QChar CR(13);
         QCOMPARE(dialogs.messages[0].text,
                  QString("COMDLG32.DLL encountered the following error while calling the "
                          "'DLG_GetOpenFileName' function:")
                      + CR + CR + "Error Number = 12291" + CR + "Error Description = "
-                     + CD_ExtendedErrorText(12291));
+                     + extendedErrorText(12291));
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Common Dialog Error"));
         QCOMPARE(dialogs.messages[0].style, 48);
 
         dialogs.currentError = -1;
-        QVERIFY(CD_ShowExtendedError(dialogs, true, "DLG_ChooseColor"));
+        QVERIFY(showExtendedError(dialogs, true, "DLG_ChooseColor"));
         QVERIFY(dialogs.messages[1].text.contains(QString("Error Number = -1") + CR));
         dialogs.currentError = 77;
-        QVERIFY(CD_ShowExtendedError(dialogs, true, "X"));
+        QVERIFY(showExtendedError(dialogs, true, "X"));
         QVERIFY(dialogs.messages[2].text.endsWith("Error Number = 77" + QString(CR)
                                                   + "Error Description = Unknown Error"));
     }
@@ -89,7 +96,7 @@ private slots:
     void procedureErrorReport()
     {
         FakeDialogs dialogs;
-        CD_ShowProcedureError(dialogs, "CD_ShowOpen_Save", 7, "Out of memory");
+        showProcedureError(dialogs, "CD_ShowOpen_Save", 7, "Out of memory");
         const QChar CR(13);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Error  -  Out of memory"));
         QCOMPARE(dialogs.messages[0].text,
@@ -105,7 +112,7 @@ private slots:
         dialogs.fileAnswers.enqueue({true, "/music/Song.mp3", "MP3 Files (*.mp3)"});
         qint32 flags = 0;
         QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
-        QVERIFY(CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, true));
+        QVERIFY(showOpenSaveDialog(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, true));
         QCOMPARE(name, QStringLiteral("/music/Song.mp3"));
         QCOMPARE(title, QStringLiteral("Song.mp3"));
         QCOMPARE(filter, QStringLiteral("*.mp3"));
@@ -120,7 +127,7 @@ private slots:
         name = "x";
         title = "y";
         filter = "AVI Files (*.avi)|*.avi";
-        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "avi", {}, filter, "/tmp", false));
+        QVERIFY(!showOpenSaveDialog(dialogs, nullptr, flags, name, title, "avi", {}, filter, "/tmp", false));
         QCOMPARE(flags, 0);
         QVERIFY(name.isEmpty() && title.isEmpty() && filter.isEmpty());
         QVERIFY(!dialogs.fileRequests.constLast().open);
@@ -132,7 +139,7 @@ private slots:
         dialogs.fileAnswers.enqueue({true, "/a.avi", {}});
         dialogs.dialogErrors.enqueue(0x3002);
         filter = "AVI Files (*.avi)|*.avi";
-        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, "avi", {}, filter, {}, false));
+        QVERIFY(!showOpenSaveDialog(dialogs, nullptr, flags, name, title, "avi", {}, filter, {}, false));
         QVERIFY(name.isEmpty());
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains("'DLG_GetOpenFileName'"));
@@ -141,108 +148,115 @@ private slots:
 
     void openSaveDialogReportsAFailureInside()
     {
-        struct Throwing : FakeDialogs {
-            FileAnswer chooseFile(const FileRequest &) override
-            {
-                throw std::runtime_error("broken");
-            }
-        } dialogs;
+        FakeDialogs dialogs;
+        dialogs.failInside = "broken";
         qint32 flags = 0;
         QString name, title, filter = "a|b";
-        QVERIFY(!CD_ShowOpen_Save(dialogs, nullptr, flags, name, title, {}, {}, filter, {}, true));
+        QVERIFY(!showOpenSaveDialog(dialogs, nullptr, flags, name, title, {}, {}, filter, {}, true));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Error  -  broken"));
         QVERIFY(dialogs.messages[0].text.startsWith(
             "Tavelin encountered the following error in the CD_ShowOpen_Save function:"));
     }
 
-    void fileExists()
+    void existenceTest()
     {
         GameFolder game;
         const QString file = game.makeDir("x") + "/a.mp3";
         GameFolder::write(file, "1");
         GameFolder::write(game.game() + "/x/.hidden", "1");
-        QVERIFY(FileExists(file));
-        QVERIFY(FileExists("  " + file + "  "));
-        QVERIFY(FileExists(game.game() + "/x"));          // folders too
-        QVERIFY(FileExists(game.game() + "/x/.hidden"));
-        QVERIFY(!FileExists(game.game() + "/x/b.mp3"));
-        QVERIFY(!FileExists("   "));
-        QVERIFY(!FileExists("\t" + file));                 // only spaces are trimmed
+        QVERIFY(fileExists(file));
+        QVERIFY(fileExists("  " + file + "  "));
+        QVERIFY(fileExists(game.game() + "/x"));          // folders too
+        QVERIFY(fileExists(game.game() + "/x/.hidden"));
+        QVERIFY(!fileExists(game.game() + "/x/b.mp3"));
+        QVERIFY(!fileExists("   "));
+        QVERIFY(!fileExists("\t" + file));                 // only spaces are trimmed
     }
 
-    void removeFile_data()
+    void confirmedDeletion_data()
     {
-        QTest::addColumn<QString>("name");    // "" empty, "spaces", "missing", "file", "padded", "folder"
-        QTest::addColumn<int>("answer");      // answer to the question
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("result");
-        QTest::addColumn<int>("errNumber");   // -1, 0, or 1 for "some failure"
+        QTest::addColumn<int>("failure");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("gone");
-        QTest::newRow("empty") << "" << 0 << false << -1 << false << false;
-        QTest::newRow("all spaces") << "spaces" << 0 << false << -1 << false << false;
-        QTest::newRow("missing") << "missing" << 6 << true << 0 << false << false;
-        QTest::newRow("No") << "file" << 7 << true << 0 << true << false;
-        QTest::newRow("Yes") << "file" << 6 << true << 0 << true << true;
-        QTest::newRow("read-only, Yes") << "readonly" << 6 << true << 0 << true << true;
-        QTest::newRow("hidden, Yes") << "hidden" << 6 << true << 0 << true << true;
-        QTest::newRow("padded, Yes") << "padded" << 6 << true << 0 << true << true;
-        QTest::newRow("folder, Yes") << "folder" << 6 << false << 1 << true << false;
+        QTest::newRow("empty path") << int(EmptyPath) << int(AnswerYes) << false
+                                    << int(NoFileSpecified) << false << false;
+        QTest::newRow("all spaces") << int(AllSpaces) << int(AnswerYes) << false
+                                    << int(NoFileSpecified) << false << false;
+        QTest::newRow("missing") << int(MissingFile) << int(AnswerYes) << true << int(NoFailure)
+                                 << false << false;
+        QTest::newRow("No") << int(PlainFile) << int(AnswerNo) << true << int(NoFailure) << true
+                            << false;
+        QTest::newRow("Yes") << int(PlainFile) << int(AnswerYes) << true << int(NoFailure) << true
+                             << true;
+        QTest::newRow("read-only, Yes") << int(ReadOnlyFile) << int(AnswerYes) << true
+                                        << int(NoFailure) << true << true;
+        QTest::newRow("hidden, Yes") << int(HiddenFile) << int(AnswerYes) << true
+                                     << int(NoFailure) << true << true;
+        QTest::newRow("padded, Yes") << int(PaddedPath) << int(AnswerYes) << true
+                                     << int(NoFailure) << true << true;
+        QTest::newRow("folder, Yes") << int(Folder) << int(AnswerYes) << false << int(SomeFailure)
+                                     << true << false;
     }
-    void removeFile()
+    void confirmedDeletion()
     {
-        QFETCH(QString, name);
+        QFETCH(int, target);
         QFETCH(int, answer);
         QFETCH(bool, result);
-        QFETCH(int, errNumber);
+        QFETCH(int, failure);
         QFETCH(bool, asked);
         QFETCH(bool, gone);
         GameFolder game;
         const QString dir = game.makeDir("Music/Rock");
-        QString target = dir + "/Song.mp3";
-        GameFolder::write(target, "x");
-        QString path = target;
-        if (name.isEmpty())
-            path = "";
-        else if (name == "spaces")
-            path = "    ";
-        else if (name == "missing")
-            path = target = dir + "/Other.mp3";
-        else if (name == "readonly")
-            QFile::setPermissions(target, QFileDevice::ReadOwner);
-        else if (name == "hidden")
-            GameFolder::write(path = target = dir + "/.Song.mp3", "x");
-        else if (name == "padded")
-            path = "  " + target + "  ";
-        else if (name == "folder")
-            QDir().mkpath(path = target = dir + "/Folder.mp3");
+        QString file = dir + "/Song.mp3"; // what should go, trimmed
+        GameFolder::write(file, "x");
+        QString path = file;              // what the deletion is given
+        switch (Target(target)) {
+        case EmptyPath: path.clear(); break;
+        case AllSpaces: path = "    "; break;
+        case MissingFile: path = file = dir + "/Other.mp3"; break;
+        case PlainFile: break;
+        case ReadOnlyFile: QFile::setPermissions(file, QFileDevice::ReadOwner); break;
+        case HiddenFile: GameFolder::write(path = file = dir + "/.Song.mp3", "x"); break;
+        case PaddedPath: path = "  " + file + "  "; break;
+        case Folder: QDir().mkpath(path = file = dir + "/Folder.mp3"); break;
+        }
 
         FakeDialogs dialogs;
         dialogs.messageAnswers.enqueue(answer);
         qint32 number = 12345;
         QString description = "stale";
-        QCOMPARE(RemoveFile(dialogs, path, true, number, description), result);
-        if (errNumber == 1) {
+        QCOMPARE(removeFile(dialogs, path, true, number, description), result);
+        switch (Failure(failure)) {
+        case NoFailure:
+            QCOMPARE(number, 0);
+            QCOMPARE(description, QString());
+            break;
+        case NoFileSpecified:
+            QCOMPARE(number, -1);
+            QCOMPARE(description, QStringLiteral("No file specified to delete"));
+            break;
+        case SomeFailure:
             QVERIFY(number != 0 && number != -1);
             QVERIFY(!description.isEmpty());
-        } else {
-            QCOMPARE(number, errNumber);
-            QCOMPARE(description,
-                     errNumber == -1 ? QStringLiteral("No file specified to delete") : QString());
+            break;
         }
         QCOMPARE(dialogs.messages.size(), asked ? 1 : 0);
         if (asked) {
             const QChar CR(13);
             QCOMPARE(dialogs.messages[0].text,
-                     target + CR + CR + "Are you sure you want to delete this file?");
+                     file + CR + CR + "Are you sure you want to delete this file?");
             QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Confirm File Delete"));
             QCOMPARE(dialogs.messages[0].style, 52);
         }
-        if (!name.isEmpty() && name != "spaces" && name != "missing")
-            QCOMPARE(!QFileInfo::exists(target), gone);
+        if (!path.trimmed().isEmpty() && Target(target) != MissingFile)
+            QCOMPARE(!QFileInfo::exists(file), gone);
     }
 
-    void removeFileWithoutQuestion()
+    void deletionWithoutQuestion()
     {
         GameFolder game;
         const QString file = game.makeDir("x") + "/a.mp3";
@@ -250,7 +264,7 @@ private slots:
         FakeDialogs dialogs;
         qint32 number = 0;
         QString description;
-        QVERIFY(RemoveFile(dialogs, file, false, number, description));
+        QVERIFY(removeFile(dialogs, file, false, number, description));
         QVERIFY(!QFileInfo::exists(file));
         QVERIFY(dialogs.messages.isEmpty());
     }

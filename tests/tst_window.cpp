@@ -1,6 +1,6 @@
 // The main window: layout, modes, hint lines, About box, start-up.
 #include "windowfixture.h"
-#include "modPaths.h"
+#include "gamepaths.h"
 #include "qtdialogs.h"
 
 #include <QAbstractButton>
@@ -202,22 +202,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_w.game->game())); // nothing was created either
     }
 
-    void specialFolder()
+    void documentsFolderLookup()
     {
-        QCOMPARE(GetSpecialFolder(5), m_w.game->documents());
+        QCOMPARE(specialFolder(5), m_w.game->documents());
         for (int unknown : {0, 16, 35, -1})
-            QCOMPARE(GetSpecialFolder(unknown), QString());
+            QCOMPARE(specialFolder(unknown), QString());
         QCOMPARE(GameLocation::cheatFile(),
                  m_w.game->documents() + "/EA Games/The Sims 2/Config/userStartup.cheat");
         QCOMPARE(GameLocation::moviesFolder(),
                  m_w.game->documents() + "/EA Games/The Sims 2/Movies/Broadcast");
     }
 
-    void specialFolderFollowsAMovedDocumentsFolder()
+    void documentsFolderFollowsItsMove()
     {
         GameFolder::write(m_w.game->home() + "/.config/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GetSpecialFolder(5), m_w.game->home() + "/Papers");
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Papers");
         QCOMPARE(GameLocation::musicFolder(), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
     }
 

@@ -44,12 +44,12 @@ int main(int argc, char *argv[])
         return 1;
     const QString ours = scratch.filePath("userBkg.bmp");
     const QByteArray raw = QFile::encodeName(scratch.filePath("raw.bmp"));
-    const QByteArray sameSize(BackgroundBitmapBytes(0).size(), 'x');
+    const QByteArray sameSize(backgroundBitmapBytes(0).size(), 'x');
 
-    const double write = bestOf(20, [&] { WriteBackgroundBitmap(ours, 0x3366CC); });
+    const double write = bestOf(20, [&] { writeBackgroundBitmap(ours, 0x3366CC); });
     const double rawPlain = bestOf(20, [&] { rawWrite(raw, sameSize, false); });
     const double rawSynced = bestOf(20, [&] { rawWrite(raw, sameSize, true); });
-    const double build = bestOf(20, [&] { (void)BackgroundBitmapBytes(0x3366CC); });
+    const double build = bestOf(20, [&] { (void)backgroundBitmapBytes(0x3366CC); });
     report("background bitmap (raw write)", write, rawPlain);
     report("background bitmap (raw write, then sync)", write, rawSynced);
     std::printf("%-44s %9.2f ms\n", "of which building the pixels", build);

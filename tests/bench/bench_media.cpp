@@ -57,9 +57,9 @@ int main(int argc, char *argv[])
         f.open(QIODevice::WriteOnly);
     }
     TrackFolder tracks;
-    tracks.Path = station;
-    tracks.Pattern = MediaPattern(false);
-    const double oursTracks = bestOf(5, [&] { tracks.Refresh(); });
+    tracks.path = station;
+    tracks.pattern = mediaPattern(false);
+    const double oursTracks = bestOf(5, [&] { tracks.refresh(); });
     const double rawTracks = bestOf(5, [&] { rawList(QFile::encodeName(station), false); });
     report("track list of 20,000 files", oursTracks, rawTracks);
 
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     const QString media = scratch.filePath("media");
     for (int i = 0; i < 1000; ++i)
         QDir().mkpath(media + QStringLiteral("/Station %1").arg(1000 - i));
-    const double oursStations = bestOf(5, [&] { BuildStationCatalogue(media); });
+    const double oursStations = bestOf(5, [&] { buildStationCatalogue(media); });
     const double rawStations = bestOf(5, [&] { rawList(QFile::encodeName(media), true); });
     report("station list of 1,000 folders", oursStations, rawStations);
 

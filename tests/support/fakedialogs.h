@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <stdexcept>
 
 // The seam's test side: answers queued by the test, every request recorded.
 class FakeDialogs : public Dialogs
@@ -16,7 +17,7 @@ public:
     };
 
     QList<Message> messages;
-    QQueue<int> messageAnswers;          // IDYES/IDNO; IDOK when empty
+    QQueue<int> messageAnswers;          // AnswerYes/AnswerNo; AnswerOk when empty
 
     QList<FileRequest> fileRequests;
     QQueue<FileAnswer> fileAnswers;      // cancel when empty
@@ -27,17 +28,21 @@ public:
     QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
     qint32 currentError = 0;
 
+    // When set, the file and colour dialogs fail inside with this description.
+    QString failInside;
+
     int message(const QString &text, int style, const QString &title) override
     {
         messages.append({text, style, title});
         if (!messageAnswers.isEmpty())
             return messageAnswers.dequeue();
-        return style == MB_YesNoExclamation ? IDNO : IDOK;
+        return style == StyleYesNoExclamation ? AnswerNo : AnswerOk;
     }
 
     FileAnswer chooseFile(const FileRequest &request) override
     {
         fileRequests.append(request);
+        throwIfFailing();
         nextError();
         return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.dequeue();
     }
@@ -45,6 +50,7 @@ public:
     ColorAnswer chooseColor(const ColorRequest &request) override
     {
         colorRequests.append(request);
+        throwIfFailing();
         nextError();
         return colorAnswers.isEmpty() ? ColorAnswer{} : colorAnswers.dequeue();
     }
@@ -52,5 +58,10 @@ public:
     qint32 lastDialogError() const override { return currentError; }
 
 private:
+    void throwIfFailing() const
+    {
+        if (!failInside.isEmpty())
+            throw std::runtime_error(failInside.toStdString());
+    }
     void nextError() { currentError = dialogErrors.isEmpty() ? 0 : dialogErrors.dequeue(); }
 };

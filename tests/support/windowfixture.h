@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fakedialogs.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "gamefolder.h"
 
 #include <QtTest>
@@ -11,7 +11,7 @@
 struct WindowFixture {
     std::unique_ptr<GameFolder> game;
     std::unique_ptr<FakeDialogs> dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     // Creates the home folder; `prepare` may fill it before the window loads.
     template<typename Prepare>
@@ -20,8 +20,8 @@ struct WindowFixture {
         game = std::make_unique<GameFolder>();
         prepare(*game);
         dialogs = std::make_unique<FakeDialogs>();
-        form = std::make_unique<Form1>(*dialogs);
-        form->Form_Load();
+        form = std::make_unique<MainWindow>(*dialogs);
+        form->load();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

@@ -1,10 +1,10 @@
-#include "modPaths.h"
+#include "gamepaths.h"
 
 #include <QStandardPaths>
 
-QString GetSpecialFolder(qint32 folder)
+QString specialFolder(qint32 folder)
 {
-    if (folder != CSIDL_PERSONAL)
+    if (folder != PersonalFolder)
         return {};
     // writableLocation never checks or creates the folder: what the platform says is
     // what the game's files are looked for under (on Linux the XDG documents
@@ -13,10 +13,22 @@ QString GetSpecialFolder(qint32 folder)
 }
 
 namespace GameLocation {
-static QString underDocuments(const char *tail)
+namespace {
+QString chosenDocuments;
+
+QString underDocuments(const char *tail)
 {
-    return GetSpecialFolder(CSIDL_PERSONAL) + QLatin1String(tail);
+    return documentsFolder() + QLatin1String(tail);
 }
+} // namespace
+
+void setDocumentsFolder(const QString &folder) { chosenDocuments = folder; }
+
+QString documentsFolder()
+{
+    return chosenDocuments.isEmpty() ? specialFolder(PersonalFolder) : chosenDocuments;
+}
+
 
 QString musicFolder() { return underDocuments(MusicTail); }
 QString moviesFolder() { return underDocuments(MoviesTail); }

@@ -1,6 +1,7 @@
-#include "modCOMDLG32.h"
+#include "commondialogs.h"
 
 #include "dialogs.h"
+#include "messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,10 +50,10 @@ bool guarded(Dialogs &dialogs, const char *procedure, Body body)
     try {
         return body();
     } catch (const std::bad_alloc &) {
-        CD_ShowProcedureError(dialogs, QLatin1String(procedure), ErrOutOfMemory,
+        showProcedureError(dialogs, QLatin1String(procedure), ErrOutOfMemory,
                               QStringLiteral("Out of memory"));
     } catch (const std::exception &e) {
-        CD_ShowProcedureError(dialogs, QLatin1String(procedure), ErrInternal,
+        showProcedureError(dialogs, QLatin1String(procedure), ErrInternal,
                               QString::fromLocal8Bit(e.what()));
     }
     return false;
@@ -60,7 +61,7 @@ bool guarded(Dialogs &dialogs, const char *procedure, Body body)
 
 } // namespace
 
-QString CD_ConvertFilter(const QString &filter)
+QString convertFilter(const QString &filter)
 {
     if (filter.isEmpty())
         return QString(QChar(0));
@@ -71,7 +72,7 @@ QString CD_ConvertFilter(const QString &filter)
     return out;
 }
 
-QString CD_ExtendedErrorText(qint32 code)
+QString extendedErrorText(qint32 code)
 {
     switch (code) {
     case -1:
@@ -109,84 +110,84 @@ QString CD_ExtendedErrorText(qint32 code)
     }
 }
 
-bool CD_ShowExtendedError(Dialogs &dialogs, bool ShowError, const QString &FunctionName)
+bool showExtendedError(Dialogs &dialogs, bool showError, const QString &functionName)
 {
     const qint32 code = dialogs.lastDialogError();
     if (code == 0)
         return false;
-    if (ShowError) {
+    if (showError) {
         const QString text =
             QStringLiteral("COMDLG32.DLL encountered the following error while calling the '")
-            + FunctionName + QStringLiteral("' function:") + CR + CR
+            + functionName + QStringLiteral("' function:") + CR + CR
             + QStringLiteral("Error Number = ") + QString::number(code) + CR
-            + QStringLiteral("Error Description = ") + CD_ExtendedErrorText(code);
-        dialogs.message(text, MB_Exclamation, QStringLiteral("  Common Dialog Error"));
+            + QStringLiteral("Error Description = ") + extendedErrorText(code);
+        dialogs.message(text, StyleExclamation, QStringLiteral("  Common Dialog Error"));
     }
     return true;
 }
 
-void CD_ShowProcedureError(Dialogs &dialogs, const QString &procedure, qint32 number,
+void showProcedureError(Dialogs &dialogs, const QString &procedure, qint32 number,
                            const QString &description)
 {
     const QString text = QString::fromLatin1(AppTitle)
         + QStringLiteral(" encountered the following error in the ") + procedure
         + QStringLiteral(" function:") + CR + CR + QStringLiteral("Error Number = ")
         + QString::number(number) + CR + QStringLiteral("Error Description = ") + description;
-    dialogs.message(text, MB_Exclamation, QStringLiteral("  Error  -  ") + description);
+    dialogs.message(text, StyleExclamation, QStringLiteral("  Error  -  ") + description);
 }
 
-bool CD_ShowOpen_Save(Dialogs &dialogs, QObject *hWndOwner, qint32 &Flags, QString &FileName,
-                      QString &FileTitle, const QString &DefaultExt, const QString &DialogTitle,
-                      QString &Filter, const QString &InitialDir, bool ShowOpen)
+bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString &fileName,
+                        QString &fileTitle, const QString &defaultExt,
+                        const QString &dialogTitle, QString &filter, const QString &initialDir,
+                        bool showOpen)
 {
     return guarded(dialogs, "CD_ShowOpen_Save", [&] {
-        const qint32 flagsIn = Flags;
+        const qint32 flagsIn = flags;
         Dialogs::FileRequest request;
-        request.owner = hWndOwner;
-        request.open = ShowOpen;
-        request.title = DialogTitle;
-        request.defaultExt = DefaultExt;
-        request.initialDir = InitialDir.isEmpty() ? QDir::currentPath() : InitialDir;
+        request.owner = owner;
+        request.open = showOpen;
+        request.title = dialogTitle;
+        request.defaultExt = defaultExt;
+        request.initialDir = initialDir.isEmpty() ? QDir::currentPath() : initialDir;
         QStringList patterns;
-        request.filters = qtFilters(CD_ConvertFilter(Filter), &patterns);
+        request.filters = qtFilters(convertFilter(filter), &patterns);
         // A file name passed in is where the dialog starts.
-        if (!FileName.isEmpty())
-            request.initialDir = QDir(request.initialDir).filePath(FileName);
+        if (!fileName.isEmpty())
+            request.initialDir = QDir(request.initialDir).filePath(fileName);
 
         const Dialogs::FileAnswer answer = dialogs.chooseFile(request);
         // Both dialogs report under the open dialog's name.
-        const bool failed = CD_ShowExtendedError(dialogs, true, QStringLiteral("DLG_GetOpenFileName"));
+        const bool failed = showExtendedError(dialogs, true, QStringLiteral("DLG_GetOpenFileName"));
         if (failed || !answer.accepted) {
-            Flags = 0;
-            FileName.clear();
-            FileTitle.clear();
-            Filter.clear();
+            flags = 0;
+            fileName.clear();
+            fileTitle.clear();
+            filter.clear();
             return false;
         }
         const qsizetype chosen = request.filters.indexOf(answer.selectedFilter);
-        Filter = chosen >= 0 ? patterns.at(chosen) : QString();
-        FileName = QDir::toNativeSeparators(answer.path);
-        if (flagsIn & OFN_ALLOWMULTISELECT)
-            FileName += QString(2, QChar(0));
-        FileTitle = QFileInfo(answer.path).fileName();
-        Flags = flagsIn;
+        filter = chosen >= 0 ? patterns.at(chosen) : QString();
+        fileName = QDir::toNativeSeparators(answer.path);
+        if (flagsIn & AllowMultiSelectFlag)
+            fileName += QString(2, QChar(0));
+        fileTitle = QFileInfo(answer.path).fileName();
+        flags = flagsIn;
         return true;
     });
 }
 
-qint32 CD_TranslateColor(qint32 Color, qint32 Palette)
+qint32 translateColor(qint32 color, qint32 /*palette: the default one is always used*/)
 {
-    Q_UNUSED(Palette);
-    if (Color >= 0)
-        return Color; // plain RGB values pass unchanged
+    if (color >= 0)
+        return color; // plain RGB values pass unchanged
     // System colour codes: the top bit set, the colour's index in the low byte.
-    if ((quint32(Color) & 0x7FFFFF00u) != 0)
+    if ((quint32(color) & 0x7FFFFF00u) != 0)
         return -1;
     if (!qGuiApp)
         return -1;
     const QPalette palette = QGuiApplication::palette();
     QColor c;
-    switch (Color & 0xFF) {
+    switch (color & 0xFF) {
     case 0: c = palette.color(QPalette::Base); break;             // scroll bar
     case 1: c = palette.color(QPalette::Window); break;           // desktop
     case 2: c = palette.color(QPalette::Active, QPalette::Highlight); break;   // active caption
@@ -217,41 +218,51 @@ qint32 CD_TranslateColor(qint32 Color, qint32 Palette)
     return qint32(rgbValue(c));
 }
 
-bool CD_SplitColor(qint32 Color, quint8 &Red, quint8 &Green, quint8 &Blue)
+bool splitColor(qint32 color, quint8 &red, quint8 &green, quint8 &blue)
 {
-    if (Color < 0) {
-        Blue = 0;
-        Green = 0;
-        Red = 0;
+    if (color < 0) {
+        blue = 0;
+        green = 0;
+        red = 0;
         return false;
     }
-    Blue = quint8((Color & 0xFF0000) / 65536);
-    Green = quint8(((Color & ~0xFF) / 256) % 256);
-    Red = quint8(Color & 0xFF);
+    blue = quint8((color & 0xFF0000) / 65536);
+    green = quint8(((color & ~0xFF) / 256) % 256);
+    red = quint8(color & 0xFF);
     return true;
 }
 
-bool CD_ShowColor(Dialogs &dialogs, QObject *hWndOwner, qint32 &Flags, qint32 &Color,
-                  quint8 &Red, quint8 &Green, quint8 &Blue)
+bool showColorDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, qint32 &color,
+                     quint8 &red, quint8 &green, quint8 &blue)
 {
     return guarded(dialogs, "CD_ShowColor", [&] {
-        Color = CD_TranslateColor(Color, 0);
+        color = translateColor(color, 0);
         Dialogs::ColorRequest request;
-        request.owner = hWndOwner;
-        request.preselect = (Flags & CC_RGBINIT) != 0 && Color >= 0;
-        request.initial = quint32(Color);
+        request.owner = owner;
+        request.preselect = (flags & InitialColourFlag) != 0 && color >= 0;
+        request.initial = quint32(color);
         const Dialogs::ColorAnswer answer = dialogs.chooseColor(request);
-        const bool failed = CD_ShowExtendedError(dialogs, true, QStringLiteral("DLG_ChooseColor"));
+        const bool failed = showExtendedError(dialogs, true, QStringLiteral("DLG_ChooseColor"));
         if (failed || !answer.accepted) {
-            Flags = 0;
-            Color = 0;
-            Red = 0;
-            Green = 0;
-            Blue = 0;
+            flags = 0;
+            color = 0;
+            red = 0;
+            green = 0;
+            blue = 0;
             return false;
         }
-        Color = qint32(answer.rgb & 0x00FFFFFF);
-        CD_SplitColor(Color, Red, Green, Blue);
+        color = qint32(answer.rgb & 0x00FFFFFF);
+        splitColor(color, red, green, blue);
         return true;
     });
+}
+
+std::optional<QColor> chooseColour(Dialogs &dialogs, QObject *owner)
+{
+    qint32 flags = 0;
+    qint32 color = 0;
+    quint8 red = 0, green = 0, blue = 0;
+    if (!showColorDialog(dialogs, owner, flags, color, red, green, blue))
+        return std::nullopt;
+    return colorOf(quint32(color));
 }

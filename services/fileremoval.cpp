@@ -1,6 +1,7 @@
-#include "modCommon.h"
+#include "fileremoval.h"
 
 #include "dialogs.h"
+#include "messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QString trimSpaces(const QString &text)
 
 } // namespace
 
-bool FileExists(const QString &path)
+bool fileExists(const QString &path)
 {
     const QString trimmed = trimSpaces(path);
     if (trimmed.isEmpty())
@@ -31,24 +32,24 @@ bool FileExists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-bool RemoveFile(Dialogs &dialogs, const QString &FileName, bool Confirm, qint32 &ErrNumber,
-                QString &ErrDescription)
+bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 &errNumber,
+                QString &errDescription)
 {
-    ErrNumber = 0;
-    ErrDescription.clear();
-    const QString path = trimSpaces(FileName);
+    errNumber = 0;
+    errDescription.clear();
+    const QString path = trimSpaces(fileName);
     if (path.isEmpty()) {
-        ErrNumber = -1;
-        ErrDescription = QStringLiteral("No file specified to delete");
+        errNumber = -1;
+        errDescription = QStringLiteral("No file specified to delete");
         return false;
     }
-    if (!FileExists(path))
+    if (!fileExists(path))
         return true;
-    if (Confirm) {
+    if (confirm) {
         const QString question =
             path + CR + CR + QStringLiteral("Are you sure you want to delete this file?");
-        if (dialogs.message(question, MB_YesNoExclamation, QStringLiteral("  Confirm File Delete"))
-            != IDYES)
+        if (dialogs.message(question, StyleYesNoExclamation, QStringLiteral("  Confirm File Delete"))
+            != AnswerYes)
             return true;
     }
     QFile file(path);
@@ -57,8 +58,8 @@ bool RemoveFile(Dialogs &dialogs, const QString &FileName, bool Confirm, qint32 
     if (info.isFile() && !info.isSymLink())
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!file.remove()) {
-        ErrNumber = qint32(file.error());
-        ErrDescription = file.errorString();
+        errNumber = qint32(file.error());
+        errDescription = file.errorString();
         return false;
     }
     return true;

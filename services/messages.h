@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+
+// The program's title: the window caption and the title of message boxes that
+// have none of their own.
+inline constexpr auto AppTitle = "Tavelin";
+
+// Message box styles and answers, with the values the message texts and callers
+// are written against.
+enum MessageStyle : int {
+    StyleExclamation = 48,      // OK, exclamation icon
+    StyleYesNoExclamation = 52, // Yes and No, exclamation icon, Yes the default
+    StyleInformation = 64,      // OK, information icon
+};
+enum MessageAnswer : int { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+
+// Line break inside message texts: a single carriage return.
+inline constexpr QChar CR = QChar(13);
