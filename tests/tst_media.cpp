@@ -1,10 +1,12 @@
 // Station names, the station and track listings, and copying.
 #include "filecopy.h"
+#include "filesizelimit.h"
 #include "gamefolder.h"
 #include "stations.h"
 #include "tracks.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestMedia : public QObject
 {
@@ -149,6 +151,93 @@ private slots:
         // Nothing but the finished files is left in the folder.
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"keep.mp3", "new.mp3", "old.mp3"}));
+    }
+
+    // Both ways a copy is made (the kernel's, and reading and writing here, the
+    // only way on Windows and macOS), each until the end and into a full disk.
+    // A copy that stops short must never take the old file's place.
+    void copyPaths_data()
+    {
+        QTest::addColumn<bool>("kernel");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("kernel copy") << true << false;
+        QTest::newRow("kernel copy, disk full") << true << true;
+        QTest::newRow("read and write") << false << false;
+        QTest::newRow("read and write, disk full") << false << true;
+    }
+    void copyPaths()
+    {
+        QFETCH(bool, kernel);
+        QFETCH(bool, diskFull);
+        GameFolder game;
+        const QString dir = game.makeDir("Music/Rock");
+        const QString source = game.home() + "/source.mp3";
+        // Several chunks and a short last one, every byte telling its place.
+        QByteArray content(9 * 1024 * 1024 + 123, Qt::Uninitialized);
+        for (qsizetype i = 0; i < content.size(); ++i)
+            content[i] = char((i * 7 + i / 4093) & 0xFF);
+        GameFolder::write(source, content);
+        const QString target = dir + "/target.mp3";
+        GameFolder::write(target, "the player's old track");
+
+        setKernelCopyEnabled(kernel);
+        CopyResult result;
+        if (diskFull) {
+            FileSizeLimit full(1 << 20);
+            QVERIFY(full.active());
+            result = copyFileReplacing(source, target);
+        } else {
+            result = copyFileReplacing(source, target);
+        }
+        setKernelCopyEnabled(true);
+
+        if (diskFull) {
+            QCOMPARE(result.status, CopyResult::Failed);
+            QVERIFY(!result.reason.isEmpty());
+            QCOMPARE(GameFolder::read(target), QByteArray("the player's old track"));
+        } else {
+            QCOMPARE(result.status, CopyResult::Copied);
+            QVERIFY(GameFolder::read(target) == content);
+        }
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"target.mp3"});
+    }
+
+    // What Import takes: a plain file that exists and is not hidden, copied into
+    // the station under its own name.
+    void importRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain file") << "Song.mp3" << true << "";
+        QTest::newRow("other extension") << "notes.txt" << true << "";
+        QTest::newRow("hidden") << ".Song.mp3" << false << "Hidden files are not imported.";
+        QTest::newRow("missing") << "Gone.mp3" << false << "There is no such file.";
+        QTest::newRow("folder") << "Folder.mp3" << false << "It is a folder, not a file.";
+        QTest::newRow("pipe") << "Pipe.mp3" << false << "It is not a plain file.";
+    }
+    void importRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, imported);
+        QFETCH(QString, reason);
+        GameFolder game;
+        const QString station = game.makeDir("Music/Rock");
+        const QString from = game.home() + "/Downloads";
+        QDir().mkpath(from);
+        for (const char *file : {"Song.mp3", "notes.txt", ".Song.mp3"})
+            GameFolder::write(from + '/' + file, file);
+        QDir().mkpath(from + "/Folder.mp3");
+        QCOMPARE(::mkfifo(QFile::encodeName(from + "/Pipe.mp3").constData(), 0600), 0);
+
+        const QString source = from + '/' + name;
+        QCOMPARE(importTarget(source, station), station + '/' + name);
+        const CopyResult result = importTrack(source, station);
+        QCOMPARE(result.ok(), imported);
+        QCOMPARE(result.reason, reason);
+        QCOMPARE(QFileInfo::exists(station + '/' + name), imported);
+        if (imported)
+            QCOMPARE(GameFolder::read(station + '/' + name), name.toUtf8());
     }
 };
 
