@@ -1,0 +1,88 @@
+#include "commandline.h"
+
+#include "gamelocator.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QLatin1String ProgramName("tavelin");
+
+CommandLine finish(const QString &text, int exitCode)
+{
+    CommandLine result;
+    result.run = false;
+    result.text = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+    result.toStandardError = exitCode != 0;
+    result.exitCode = exitCode;
+    return result;
+}
+
+CommandLine mistake(const QString &text)
+{
+    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nTry '") + ProgramName
+                      + QLatin1String(" --help' for more information."),
+                  2);
+}
+
+// Qt writes the executable's name from QCoreApplication, which is not there yet.
+QString helpText(const QCommandLineParser &parser)
+{
+    QString text = parser.helpText();
+    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
+        text.replace(7, options - 7, ProgramName);
+    return text;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Manages the music, movies, start-up options and Body Shop background\n"
+                       "of The Sims 2 in the player's \"EA Games/The Sims 2\" folder."));
+    // Not addHelpOption(): its --help-all offers Qt's own options, which are not
+    // accepted here since the command line is read before Qt starts.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption documents(
+        QStringLiteral("documents"),
+        QStringLiteral("Use the game in <dir>/EA Games/The Sims 2, for example the Documents "
+                       "folder of a Wine prefix, instead of looking for it."),
+        QStringLiteral("dir"));
+    parser.addOption(documents);
+
+    if (!parser.parse(arguments.isEmpty() ? QStringList{ProgramName} : arguments))
+        return mistake(parser.errorText());
+    if (parser.isSet(help))
+        return finish(helpText(parser), 0);
+    if (parser.isSet(version))
+        return finish(ProgramName + QLatin1Char(' ') + QLatin1String(TAVELIN_VERSION), 0);
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+
+    CommandLine result;
+    if (!parser.isSet(documents))
+        return result;
+    const QString given = parser.value(documents);
+    if (given.isEmpty())
+        return mistake(QStringLiteral("--documents needs a folder."));
+    const QString folder = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    if (!GameLocator::holdsGame(folder)) {
+        QString text = QStringLiteral("\"%1\" does not hold the game's folder \"EA Games/The Sims 2\".").arg(given);
+        const QString picked = GameLocator::documentsForPickedFolder(folder);
+        if (!picked.isEmpty())
+            text += QStringLiteral("\nGive the folder that holds \"EA Games\" instead: --documents \"%1\"").arg(picked);
+        else
+            text += QStringLiteral("\nStart the game once to create it, or give the folder that holds \"EA Games\".");
+        return finish(ProgramName + QLatin1String(": ") + text, 2);
+    }
+    result.documents = folder;
+    return result;
+}
