@@ -9,7 +9,7 @@ build="$root/build"
 packages="cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core"
 if [ "${TAVELIN_TEST_PACKAGES:-0}" = 1 ]; then
     # End-to-end tests: their own X server, a pointer and keyboard, window queries.
-    packages="$packages xvfb xauth xdotool x11-utils desktop-file-utils"
+    packages="$packages xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin"
 fi
 
 missing=""
