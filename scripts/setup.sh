@@ -1,10 +1,26 @@
 #!/bin/sh
-# Installs what the build and the tests need (Debian packages, as root), then
-# configures and builds Tavelin in ./build. Sourced by run.sh and test.sh.
+# Installs the Debian packages that are missing, then configures and builds
+# Tavelin. Run by run.sh and test.sh; it can be run by hand too.
+#
+# Usage: setup.sh [--packages-only] [TARGET...]
+#   TARGET...        what to build (for example tavelin); none: everything,
+#                    the tests and benchmarks included
+#   --packages-only  install the missing packages, build nothing
+#
+# The build folder is $TAVELIN_BUILD_DIR, ./build by default; it is configured
+# the first time, and CMake reconfigures it by itself when a CMakeLists.txt
+# changes. Packages are installed only when some are missing, by apt-get as
+# root: directly when this runs as root, through sudo otherwise.
+# TAVELIN_TEST_PACKAGES=1 adds what the end-to-end tests need.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
+build=${TAVELIN_BUILD_DIR:-$root/build}
+packages_only=0
+if [ "${1:-}" = --packages-only ]; then
+    packages_only=1
+    shift
+fi
 
 packages="cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core"
 if [ "${TAVELIN_TEST_PACKAGES:-0}" = 1 ]; then
@@ -25,6 +41,12 @@ if [ -n "$missing" ]; then
     # shellcheck disable=SC2086
     $sudo apt-get install -y -qq --no-install-recommends $missing
 fi
+[ "$packages_only" = 0 ] || exit 0
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+[ -f "$build/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$#" -gt 0 ]; then
+    cmake --build "$build" --parallel "$(nproc)" --target "$@"
+else
+    cmake --build "$build" --parallel "$(nproc)"
+fi

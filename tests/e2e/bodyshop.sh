@@ -8,34 +8,41 @@ TAVELIN=$1 SCREENSHOT=$2 SHOTS=$3
 
 mkdir -p "$game"
 start_x
-"$TAVELIN" >"$work/tavelin.log" 2>&1 &
-cleanup_pids="$cleanup_pids $!"
-wid=$(wait_window Tavelin) || fail "no window titled Tavelin"
+start_program "$TAVELIN"
+wait_window Tavelin
+wid=$window
+picture_changed "$work/start.png" "$wid"
 
 click_at "$wid" 424 20          # Body Shop
+picture_changed "$work/bodyshop.png" "$wid" "$work/start.png"
+preview_colour=$(window_pixel "$wid" 240 170)
 click_at "$wid" 244 324         # Change Colour
-dialog=$(wait_window "Select Color") || fail "no colour dialog"
-focus_window "$dialog" || fail "dialog did not take the keyboard"
+wait_window "Select Color"
+dialog=$window
+focus_window "$dialog"
+picture_changed "$work/dialog.png" "$dialog"
 xdotool key alt+h               # the HTML field
 xdotool key ctrl+a
 xdotool type --delay 10 "#3366cc"
-sleep 0.2
-shot bodyshop-colour-dialog
+shot_changed bodyshop-colour-dialog "$dialog" "$work/dialog.png"
 xdotool key Return
-wait_window_gone "Select Color" || fail "the colour dialog stayed"
+wait_window_gone "Select Color"
 
 bmp="$game/userBkg.bmp"
-wait_for '[ -f "$bmp" ]' || fail "no userBkg.bmp"
+wait_until 10 "userBkg.bmp to be written" '[ -f "$bmp" ]'
 [ "$(stat -c %s "$bmp")" -eq 2359350 ] || fail "userBkg.bmp has $(stat -c %s "$bmp") bytes"
 # Width and height, then the first and the last pixel (blue, green, red).
 [ "$(od -An -tu4 -j18 -N8 "$bmp" | tr -s ' ')" = " 1024 768" ] || fail "not 1024 x 768"
 [ "$(od -An -tx1 -j54 -N3 "$bmp" | tr -d ' ')" = "cc6633" ] || fail "first pixel is not #3366cc"
 [ "$(od -An -tx1 -j2359347 -N3 "$bmp" | tr -d ' ')" = "cc6633" ] || fail "last pixel is not #3366cc"
-sleep 0.3
-shot bodyshop-preview "$wid"
+# The preview in the middle of the window shows the colour.
+wait_until 10 "the preview to show #3366cc" '[ "$(window_pixel "$wid" 240 170)" = 3366cc ]'
+shot_changed bodyshop-preview "$wid" "$work/bodyshop.png"
 
 click_at "$wid" 84 324          # Restore Default
-wait_for '[ ! -e "$bmp" ]' || fail "Restore Default left the file"
-shot bodyshop-restored "$wid"
-[ "$(xdotool search --onlyvisible --name '^Tavelin$' | wc -l)" -eq 1 ] || fail "a message came up"
-echo "ok: colour chosen in the real dialog, bitmap written and shown, then removed"
+wait_until 10 "Restore Default to remove userBkg.bmp" '[ ! -e "$bmp" ]'
+wait_until 10 "the preview to show its first colour again" \
+    '[ "$(window_pixel "$wid" 240 170)" = "$preview_colour" ]'
+shot_changed bodyshop-restored "$wid" "$SHOTS/bodyshop-preview.png"
+[ "$(count_windows Tavelin)" -eq 1 ] || fail "a message came up"
+passed "colour chosen in the real dialog, bitmap written and shown, then removed"

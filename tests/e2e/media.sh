@@ -15,71 +15,69 @@ printf 'imported' >"$HOME/Import Me.mp3"
 cd "$HOME"   # where a desktop starts programs; the dialogs open here
 
 start_x
-"$TAVELIN" >"$work/tavelin.log" 2>&1 &
-cleanup_pids="$cleanup_pids $!"
-wid=$(wait_window Tavelin) || fail "no window titled Tavelin"
+start_program "$TAVELIN"
+wait_window Tavelin
+wid=$window
+picture_changed "$work/start.png" "$wid"
 
 # Window pixels: station list from y 40, track list from y 168, buttons at y 324.
 click_at "$wid" 100 50          # the only station, Rock
-shot media-station "$wid"
+shot_changed media-station "$wid" "$work/start.png"
 
 # Import through the open dialog: type the file's path, press Return.
 click_at "$wid" 84 324
-dialog=$(wait_window Open) || fail "no open dialog"
-focus_window "$dialog" || fail "dialog did not take the keyboard"
-shot media-open-dialog
+wait_window Open
+focus_window "$window"
+shot_changed media-open-dialog "$window"
 xdotool type --delay 10 "$HOME/Import Me.mp3"
 xdotool key Return
-wait_window_gone Open || fail "the open dialog stayed"
-wait_for '[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ]' || fail "the track was not imported"
-sleep 0.3
-shot media-imported "$wid"
+wait_window_gone Open
+wait_until 10 "the track to be imported" '[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ]'
+shot_changed media-imported "$wid" "$SHOTS/media-station.png"
 
 # Delete the first track (b) after the question; Yes is the default answer.
 click_at "$wid" 100 178
 click_at "$wid" 404 324
-question=$(wait_window "  Confirm File Delete") || fail "no question before deleting"
-focus_window "$question" || fail "question did not take the keyboard"
-shot media-question
+wait_window "  Confirm File Delete"
+focus_window "$window"
+shot_changed media-question "$window"
 xdotool key Return
-wait_window_gone "  Confirm File Delete" || fail "the question stayed"
-wait_for '[ ! -e "$rock/b.mp3" ]' || fail "b.mp3 was not deleted"
+wait_window_gone "  Confirm File Delete"
+wait_until 10 "b.mp3 to be deleted" '[ ! -e "$rock/b.mp3" ]'
 [ -e "$rock/Import Me.mp3" ] || fail "the other track went too"
-sleep 0.3
-shot media-deleted "$wid"
+shot_changed media-deleted "$wid" "$SHOTS/media-imported.png"
 
 # Export the remaining track under a typed name without extension.
 export_track() {
     click_at "$wid" 100 178
     click_at "$wid" 244 324
-    save=$(wait_window "Save As") || fail "no save dialog"
-    focus_window "$save" || fail "save did not take the keyboard"
+    wait_window "Save As"
+    save=$window
+    focus_window "$save"
     xdotool type --delay 10 "$HOME/exported"
     xdotool key Return
 }
 export_track
-wait_window_gone "Save As" || fail "the save dialog stayed"
-wait_for '[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ]' || fail "export did not add .mp3 or copy"
+wait_window_gone "Save As"
+wait_until 10 "the export to add .mp3 and copy the track" \
+    '[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ]'
 
 # Again onto the same name: the dialog asks first; No keeps the file.
 printf 'keep me' >"$HOME/exported.mp3"
 export_track
-for _ in $(seq 1 50); do
-    [ "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2 ] || fail "no question before replacing"
-shot media-replace-question
+wait_until 30 "a question before replacing (a second window titled Save As)" \
+    '[ "$(count_windows "Save As")" -ge 2 ]'
+shot_changed media-replace-question ""   # the whole screen: both windows
 for w in $(xdotool search --onlyvisible --name '^Save As$'); do
     [ "$w" = "$save" ] || box=$w
 done
-focus_window "$box" || fail "the question did not take the keyboard"
+focus_window "$box"
 xdotool key Escape      # No
-wait_for '[ "$(xdotool search --onlyvisible --name "^Save As\$" | wc -l)" -eq 1 ]' || fail "the question stayed"
-focus_window "$save" || fail "the save dialog did not take the keyboard back"
+wait_until 10 "the question to close" '[ "$(count_windows "Save As")" -eq 1 ]'
+focus_window "$save"
 xdotool key Escape      # and cancel the dialog
-wait_window_gone "Save As" || fail "the save dialog stayed"
+wait_window_gone "Save As"
 [ "$(cat "$HOME/exported.mp3")" = "keep me" ] || fail "the file was replaced after No"
 
-[ "$(xdotool search --onlyvisible --name '^Tavelin$' | wc -l)" -eq 1 ] || fail "a message came up"
-echo "ok: import, delete, export through the real dialogs"
+[ "$(count_windows Tavelin)" -eq 1 ] || fail "a message came up"
+passed "import, delete, export through the real dialogs"

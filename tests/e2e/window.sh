@@ -11,23 +11,25 @@ mkdir -p "$game/Config"
 printf 'boolProp testingCheatsEnabled true\r\n' >"$game/Config/userStartup.cheat"
 
 start_x
-"$TAVELIN" >"$work/tavelin.log" 2>&1 &
-pid=$!
-cleanup_pids="$cleanup_pids $pid"
-
-wid=$(wait_window Tavelin) || fail "no window titled Tavelin"
+start_program "$TAVELIN"
+wait_window Tavelin
+wid=$window
 [ "$(window_size "$wid")" = "489x369" ] || fail "client area is $(window_size "$wid"), not 489x369"
+shot_changed window-start "$wid"
 
-# Option buttons: Music, Movies, Tweak, Body Shop across the top (window pixels).
+# Option buttons: Music, Movies, Tweak, Body Shop across the top (window
+# pixels). Each mode must look different from the one before it.
+before="$SHOTS/window-start.png"
 for mode in movies tweak bodyshop music; do
     case $mode in
         music) x=64 ;; movies) x=184 ;; tweak) x=304 ;; bodyshop) x=424 ;;
     esac
     click_at "$wid" "$x" 20
-    shot "window-$mode" "$wid"
+    shot_changed "window-$mode" "$wid" "$before"
+    before="$SHOTS/window-$mode.png"
 done
 
-# Every mode looks different from the others.
+# Every mode looks different from every other.
 for a in music movies tweak bodyshop; do
     for b in music movies tweak bodyshop; do
         [ "$a" \< "$b" ] || continue
@@ -35,7 +37,6 @@ for a in music movies tweak bodyshop; do
     done
 done
 
-kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$work/tavelin.log")"
 # No message box came up (it would carry the same title).
-xdotool search --onlyvisible --name '^Tavelin$' | wc -l | grep -qx 1 || fail "a second window appeared"
-echo "ok: window, size and four modes; screenshots in $SHOTS"
+[ "$(count_windows Tavelin)" -eq 1 ] || fail "a second window appeared"
+passed "window, size and four modes; screenshots in $SHOTS"
