@@ -73,23 +73,9 @@ fi
 mkdir -p "$game/Music/Rock"
 printf 'x' >"$game/Music/Rock/One.mp3"
 start_x
-"$root/usr/bin/tavelin" >"$work/tavelin.log" 2>&1 &
-pid=$!
-cleanup_pids="$cleanup_pids $pid"
-# Up to a minute on a slow machine, but no longer than the program runs.
-tries=0
-until wid=$(wait_window Tavelin 1); do
-    tries=$((tries + 1))
-    if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -ge 60 ]; then
-        kill -0 "$pid" 2>/dev/null && what="showed no window titled Tavelin" \
-            || what="ended without a window"
-        fail "the installed program $what
---- program ---
-$(cat "$work/tavelin.log")
---- Xvfb ---
-$(cat "$work/xvfb.log")"
-    fi
-done
+start_program "$root/usr/bin/tavelin"
+wait_window Tavelin
+wid=$window
 shot package-window "$wid"
-kill -0 "$pid" 2>/dev/null || fail "the installed program ended: $(cat "$work/tavelin.log")"
+check_alive "the end of the test"
 echo "ok: $(basename "$deb") ($depends) installs and starts"

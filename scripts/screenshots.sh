@@ -52,10 +52,9 @@ cat "$work/pixels" "$work/pixels" "$work/pixels" >>"$game/userBkg.bmp"   # 3 x 2
 [ "$(wc -c <"$game/userBkg.bmp")" -eq 2359350 ] || fail "the fixture background has the wrong size"
 
 start_x
-"$TAVELIN" >"$work/tavelin.log" 2>&1 &
-pid=$!
-cleanup_pids="$cleanup_pids $pid"
-wid=$(wait_window Tavelin) || fail "no window titled Tavelin: $(cat "$work/tavelin.log")"
+start_program "$TAVELIN"
+wait_window Tavelin
+wid=$window
 
 # Window pixels: the mode buttons across the top at y 20, the station list's
 # first row at y 48, the track list's second row at y 194.
@@ -76,5 +75,5 @@ picture tweak
 click_at "$wid" 424 20
 picture bodyshop
 
-kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$work/tavelin.log")"
+check_alive "the end of the test"
 echo "screenshots in $SHOTS: $(cd "$SHOTS" && echo *.png)"
