@@ -1,25 +1,32 @@
 #include "mainwindow.h"
 
 #include "backgroundbitmap.h"
+#include "backgroundcolour.h"
 #include "commondialogs.h"
 #include "dialogs.h"
 #include "fileremoval.h"
 #include "gamepaths.h"
+#include "listbox.h"
 #include "messages.h"
 #include "optioncatalogue.h"
 #include "stations.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -44,10 +51,44 @@ QString aboutText()
 
 // The selected entry of a list, -1 when none is: not Qt's current one, since
 // focusing an empty selection makes a row current without the user picking it.
+// After an import several tracks may be selected: the first in the list counts.
 int selectedRow(const QListWidget *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return -1;
+    return std::min_element(selected.cbegin(), selected.cend(),
+                            [](const QModelIndex &a, const QModelIndex &b) {
+                                return a.row() < b.row();
+                            })
+        ->row();
+}
+
+// A message box that is taller than the screen cannot be answered.
+constexpr int ListedFailuresAtMost = 20;
+
+QString importFailedText(const QString &station, const QStringList &lines)
+{
+    QString text = QStringLiteral("These files could not be copied into") + CR + station + CR + CR;
+    const qsizetype shown = std::min<qsizetype>(lines.size(), ListedFailuresAtMost);
+    for (qsizetype i = 0; i < shown; ++i)
+        text += lines.at(i) + CR;
+    if (lines.size() > shown)
+        text += QStringLiteral("... and %1 more.").arg(lines.size() - shown) + CR;
+    text.chop(1);
+    return text;
+}
+
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin"));
+}
+
+// Where the folder last used for Import or Export is kept, one for each mode.
+QString folderKey(Mode mode, const QString &purpose)
+{
+    return (mode == Mode::Movies ? QStringLiteral("Movies/last") : QStringLiteral("Music/last"))
+        + purpose + QStringLiteral("Folder");
 }
 
 } // namespace
@@ -89,27 +130,46 @@ void MainWindow::buildControls()
 
     // In the order of the tab chain. The media buttons stay shown in every mode:
     // in Tweak and Body Shop they lie covered, and disabled, under that mode's
-    // buttons.
+    // buttons. The hint line's accessible name is its text, set with it.
     controls = {
-        // object name, widget, caption, twips rectangle, stack level, focus, shown in
-        {"List2", make(stationList), nullptr, {120, 600, 7095, 1860}, 5, true, media},
-        {"List3", make(trackList), nullptr, {120, 2520, 7095, 2025}, 6, true, media},
-        {"Command1", make(deleteButton), "Delete", {4920, 4680, 2295, 375}, 7, true, all},
-        {"Command2", make(importButton), "Import", {120, 4680, 2295, 375}, 8, true, all},
-        {"Command3", make(exportButton), "Export", {2520, 4680, 2295, 375}, 9, true, all},
-        {"Option1", make(musicButton), "Music", {120, 120, 1695, 375}, 4, true, all},
-        {"Option2", make(moviesButton), "Movies", {1920, 120, 1695, 375}, 3, true, all},
-        {"Option3", make(tweakButton), "Tweak", {3720, 120, 1695, 375}, 2, true, all},
-        {"Command5", make(restoreDefaultsButton), "Restore Defaults", {120, 4680, 2295, 375}, 11, true, {Tweak}},
-        {"Command7", make(deselectAllButton), "Deselete All", {4920, 4680, 2295, 375}, 12, true, {Tweak}},
-        {"Command8", make(selectAllButton), "Select All", {2520, 4680, 2295, 375}, 13, true, {Tweak}},
-        {"Option4", make(bodyShopButton), "Body Shop", {5520, 120, 1695, 375}, 1, true, all},
-        {"Picture1", make(previewFrame), nullptr, {120, 600, 7095, 3975}, 10, false, {BodyShop}},
-        {"Command4", make(changeColourButton), "Change Colour", {2520, 4680, 2295, 375}, 14, true, {BodyShop}},
-        {"Command6", make(restoreDefaultButton), "Restore Default", {120, 4680, 2295, 375}, 15, true, {BodyShop}},
-        {"Label1", make(hintLabel), nullptr, {120, 5160, 7095, 255}, 0, false, all},
-        {"TreeView1", make(optionTree), nullptr, {120, 600, 7095, 3975}, 16, true, {Tweak}},
-        {"Command9", make(aboutButton), "About...", {4920, 4680, 2295, 375}, 17, true, {BodyShop}},
+        // object name, widget, caption, twips rectangle, stack level, focus, shown in,
+        // accessible name and description
+        {"List2", make(stationList), nullptr, {120, 600, 7095, 1860}, 5, true, media,
+         {"Stations", "The game's radio stations or TV channels. Pick one to see its tracks."}},
+        {"List3", make(trackList), nullptr, {120, 2520, 7095, 2025}, 6, true, media,
+         {"Tracks", "The music or movie files of the picked station."}},
+        {"Command1", make(deleteButton), "Delete", {4920, 4680, 2295, 375}, 7, true, all,
+         {nullptr, "Deletes the selected track, after asking."}},
+        {"Command2", make(importButton), "Import", {120, 4680, 2295, 375}, 8, true, all,
+         {nullptr, "Copies files of your choice into the picked station."}},
+        {"Command3", make(exportButton), "Export", {2520, 4680, 2295, 375}, 9, true, all,
+         {nullptr, "Copies the selected track to a file you name."}},
+        {"Option1", make(musicButton), "Music", {120, 120, 1695, 375}, 4, true, all,
+         {nullptr, "Shows the game's radio stations and their music."}},
+        {"Option2", make(moviesButton), "Movies", {1920, 120, 1695, 375}, 3, true, all,
+         {nullptr, "Shows the game's TV channels and their movies."}},
+        {"Option3", make(tweakButton), "Tweak", {3720, 120, 1695, 375}, 2, true, all,
+         {nullptr, "Shows the options the game reads when it starts."}},
+        {"Command5", make(restoreDefaultsButton), "Restore Defaults", {120, 4680, 2295, 375}, 11, true, {Tweak},
+         {nullptr, "Gives every start-up option the game's own setting."}},
+        {"Command7", make(deselectAllButton), "Deselete All", {4920, 4680, 2295, 375}, 12, true, {Tweak},
+         {nullptr, "Clears the tick of every start-up option in the list."}},
+        {"Command8", make(selectAllButton), "Select All", {2520, 4680, 2295, 375}, 13, true, {Tweak},
+         {nullptr, "Ticks every start-up option in the list."}},
+        {"Option4", make(bodyShopButton), "Body Shop", {5520, 120, 1695, 375}, 1, true, all,
+         {nullptr, "Shows the background colour of The Sims 2 Body Shop."}},
+        {"Picture1", make(previewFrame), nullptr, {120, 600, 7095, 3975}, 10, false, {BodyShop},
+         {"Body Shop background", "The background colour the Body Shop shows; empty for its own."}},
+        {"Command4", make(changeColourButton), "Change Colour", {2520, 4680, 2295, 375}, 14, true, {BodyShop},
+         {nullptr, "Chooses a new background colour for the Body Shop."}},
+        {"Command6", make(restoreDefaultButton), "Restore Default", {120, 4680, 2295, 375}, 15, true, {BodyShop},
+         {nullptr, "Gives the Body Shop its own background again."}},
+        {"Label1", make(hintLabel), nullptr, {120, 5160, 7095, 255}, 0, false, all,
+         {nullptr, "What the buttons of this mode are for."}},
+        {"TreeView1", make(optionTree), nullptr, {120, 600, 7095, 3975}, 16, true, {Tweak},
+         {"Start-up options", "Options the game reads when it starts. Ticking or clearing one saves it at once."}},
+        {"Command9", make(aboutButton), "About...", {4920, 4680, 2295, 375}, 17, true, {BodyShop},
+         {nullptr, "Who made Tavelin."}},
     };
 
     QWidget *previousInChain = nullptr;
@@ -117,9 +177,15 @@ void MainWindow::buildControls()
         c.widget->setObjectName(QLatin1String(c.objectName));
         c.widget->setGeometry(c.twips.left() / TwipsPerPixel, c.twips.top() / TwipsPerPixel,
                               c.twips.width() / TwipsPerPixel, c.twips.height() / TwipsPerPixel);
+        if (const char *name = c.accessible.name ? c.accessible.name : c.caption)
+            c.widget->setAccessibleName(QString::fromUtf8(name));
+        c.widget->setAccessibleDescription(QString::fromUtf8(c.accessible.description));
         if (auto *button = qobject_cast<QPushButton *>(c.widget)) {
             button->setText(QLatin1String(c.caption));
+            // Return and Enter press the focused button (see eventFilter); Qt's
+            // auto-default would do it too, but draws the button as the default.
             button->setAutoDefault(false);
+            button->installEventFilter(this);
         }
         if (c.takesFocus) {
             if (previousInChain)
@@ -145,6 +211,8 @@ void MainWindow::buildControls()
     previewFrame->setAutoFillBackground(true);
     preview = new QLabel(previewFrame);
     preview->setObjectName(QStringLiteral("Image1"));
+    preview->setAccessibleName(previewFrame->accessibleName());
+    preview->setAccessibleDescription(previewFrame->accessibleDescription());
     preview->setGeometry(previewFrame->contentsRect());
     preview->setScaledContents(true);
 
@@ -183,6 +251,20 @@ void MainWindow::buildControls()
     });
     connect(trackList, &QListWidget::itemSelectionChanged, &buttonStateTimer,
             qOverload<>(&QTimer::start));
+    // Files dropped from a file manager go into the station they fall on, or into
+    // the picked station when they fall on its tracks (which take drops exactly
+    // while Import is enabled).
+    stationList->setTakesDrops(true, true);
+    connect(stationList, &ListBox::filesDropped, this, [this](const QStringList &paths, int row) {
+        if (row < 0 || row >= stationList->count() || !stationList->isVisible())
+            return;
+        stationList->setCurrentRow(row); // picks it and lists its tracks
+        importDroppedFiles(paths);
+    });
+    connect(trackList, &ListBox::filesDropped, this, [this](const QStringList &paths, int) {
+        if (selectedRow(stationList) > -1 && trackList->isVisible())
+            importDroppedFiles(paths);
+    });
     connect(restoreDefaultsButton, &QPushButton::clicked, this,
             &MainWindow::restoreDefaultOptions);
     connect(deselectAllButton, &QPushButton::clicked, this, &MainWindow::deselectAllOptions);
@@ -236,6 +318,8 @@ void MainWindow::updateMode()
         break;
     }
     }
+    // Screen readers read the hint line by its name.
+    hintLabel->setAccessibleName(hintLabel->text());
     buttonStateTimer.start();
 }
 
@@ -257,7 +341,8 @@ void MainWindow::reloadPreview()
 
 void MainWindow::changeColour()
 {
-    const std::optional<QColor> colour = chooseColour(dialogs, this);
+    const std::optional<QColor> colour =
+        chooseColour(dialogs, this, backgroundColour(GameLocation::backgroundBitmap()));
     if (!colour)
         return;
     const QString path = GameLocation::backgroundBitmap();
@@ -283,6 +368,7 @@ void MainWindow::updateButtonStates()
     deleteButton->setEnabled(mediaMode && selectedRow(trackList) > -1);
     importButton->setEnabled(mediaMode && selectedRow(stationList) > -1);
     exportButton->setEnabled(mediaMode && selectedRow(trackList) > -1);
+    trackList->setTakesDrops(importButton->isEnabled());
 }
 
 // Node key of an option in the tree.
@@ -355,36 +441,59 @@ void MainWindow::refreshTracks()
         trackList->setCurrentItem(same.constFirst()); // selects it too
 }
 
-void MainWindow::copyShowingFailure(const QString &source, const QString &target,
-                                    const std::function<CopyResult(const CopyProgress &)> &copy)
+QList<CopyResult> MainWindow::runCopies(const QList<CopyJob> &jobs)
 {
+    QList<CopyResult> results(jobs.size(), CopyResult{CopyResult::Cancelled, {}});
+    // The bar moves by bytes over all the files; an empty file counts as one byte.
+    QList<qint64> weights;
+    qint64 total = 0;
+    for (const CopyJob &job : jobs) {
+        weights << std::max<qint64>(QFileInfo(job.source).size(), 1);
+        total += weights.constLast();
+    }
     // Large movies take a while: after half a second a progress dialog offers a
     // Cancel, and the window keeps painting between chunks.
-    QProgressDialog progress(QStringLiteral("Copying %1 ...").arg(QFileInfo(source).fileName()),
-                             QStringLiteral("Cancel"), 0, 1000, this);
+    QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0, 1000, this);
     progress.setWindowTitle(QString::fromLatin1(AppTitle));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    progress.setMinimumDuration(progressDelay);
     progress.setAutoReset(false);
     progress.setValue(0);
-    const CopyResult copied = copy([&progress](qint64 done, qint64 total) {
-        progress.setValue(total > 0 ? int(done * 1000 / total) : 1000);
-        return !progress.wasCanceled();
-    });
-    if (copied.status == CopyResult::Failed)
-        warn(copyFailedText(source, target, copied.reason));
+    qint64 before = 0;
+    for (qsizetype i = 0; i < jobs.size() && !progress.wasCanceled(); ++i) {
+        const CopyJob &job = jobs.at(i);
+        const qint64 weight = weights.at(i);
+        progress.setLabelText(
+            QStringLiteral("Copying %1 ...").arg(QFileInfo(job.source).fileName()));
+        results[i] = job.copy([&](qint64 done, qint64 size) {
+            const qint64 part = size > 0 ? weight * std::clamp<qint64>(done, 0, size) / size : weight;
+            progress.setValue(int((before + part) * 1000 / total));
+            return !progress.wasCanceled();
+        });
+        before += weight;
+        if (results.at(i).status == CopyResult::Cancelled)
+            break;
+    }
+    // The dialog goes with this scope, its timer too: a warning that follows is
+    // never covered by it.
+    return results;
 }
 
-QString MainWindow::chooseMediaFile(bool open)
+QString MainWindow::startFolder(const QString &purpose) const
 {
-    QString filter = mediaFilter(tracks.pattern);
-    qint32 flags = 0;
-    QString fileName;
-    QString fileTitle;
-    if (!showOpenSaveDialog(dialogs, this, flags, fileName, fileTitle,
-                            mediaExtension(tracks.pattern), QString(), filter, QString(), open))
-        return {};
-    return fileName;
+    const QString remembered = programSettings().value(folderKey(mode(), purpose)).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString standard = QStandardPaths::writableLocation(
+        mode() == Mode::Movies ? QStandardPaths::MoviesLocation : QStandardPaths::MusicLocation);
+    if (!standard.isEmpty() && QFileInfo(standard).isDir())
+        return standard;
+    return QDir::homePath();
+}
+
+void MainWindow::rememberFolder(const QString &purpose, const QString &folder)
+{
+    programSettings().setValue(folderKey(mode(), purpose), folder);
 }
 
 void MainWindow::warn(const QString &text)
@@ -394,15 +503,110 @@ void MainWindow::warn(const QString &text)
 
 void MainWindow::importTrack()
 {
-    const QString fileName = chooseMediaFile(true);
-    if (fileName.isEmpty())
+    const QStringList files = chooseFilesToOpen(dialogs, this, mediaFilter(tracks.pattern),
+                                                mediaExtension(tracks.pattern),
+                                                startFolder(QStringLiteral("Import")));
+    if (files.isEmpty())
         return;
+    rememberFolder(QStringLiteral("Import"), QFileInfo(files.constFirst()).absolutePath());
+    importFiles(files);
+}
+
+void MainWindow::importDroppedFiles(const QStringList &paths)
+{
+    // As through Import, where the dialog shows only the mode's files.
+    QStringList files;
+    QList<CopyFailure> refused;
     const QString station = tracks.path;
-    copyShowingFailure(fileName, importTarget(fileName, station),
-                       [&](const CopyProgress &progress) {
-                           return ::importTrack(fileName, station, progress);
-                       });
+    for (const QString &path : paths) {
+        if (QDir::match(tracks.pattern, QFileInfo(path).fileName()))
+            files << path;
+        else
+            refused.append({path, importTarget(path, station),
+                            QStringLiteral("Only %1 files are imported here.")
+                                .arg(mediaExtension(tracks.pattern).toUpper())});
+    }
+    importFiles(files, refused);
+}
+
+void MainWindow::importFiles(const QStringList &files, QList<CopyFailure> failures)
+{
+    const QString station = tracks.path;
+    QList<CopyJob> jobs;
+    for (const QString &file : files)
+        jobs.append({file, importTarget(file, station), [file, station](const CopyProgress &progress) {
+                         return ::importTrack(file, station, progress);
+                     }});
+    const QList<CopyResult> results = runCopies(jobs);
+    QStringList imported;
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        if (results.at(i).ok())
+            imported << jobs.at(i).target;
+        else if (results.at(i).status == CopyResult::Failed)
+            failures.append({jobs.at(i).source, jobs.at(i).target, results.at(i).reason});
+    }
     refreshTracks();
+    if (!imported.isEmpty())
+        selectTracks(imported);
+    if (failures.size() == 1) {
+        const CopyFailure &failure = failures.constFirst();
+        warn(copyFailedText(failure.source, failure.target, failure.reason));
+    } else if (!failures.isEmpty()) {
+        QStringList lines;
+        for (const CopyFailure &failure : std::as_const(failures))
+            lines << failure.source + QStringLiteral(": ") + failure.reason;
+        warn(importFailedText(station, lines));
+    }
+}
+
+void MainWindow::selectTracks(const QStringList &paths)
+{
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    QItemSelection selection;
+    int first = -1;
+    int runStart = -1; // rows next to each other go in as one range
+    const auto closeRun = [&](int end) {
+        if (runStart >= 0)
+            selection.select(trackList->model()->index(runStart, 0),
+                             trackList->model()->index(end, 0));
+        runStart = -1;
+    };
+    const int rows = int(std::min<qsizetype>(tracks.count(), trackList->count()));
+    for (int i = 0; i < rows; ++i) {
+        if (!wanted.contains(tracks.fullPath(i))) {
+            closeRun(i - 1);
+            continue;
+        }
+        if (runStart < 0)
+            runStart = i;
+        if (first < 0)
+            first = i;
+    }
+    closeRun(rows - 1);
+    if (first < 0)
+        return;
+    trackList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    trackList->selectionModel()->setCurrentIndex(trackList->model()->index(first, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    trackList->scrollTo(trackList->model()->index(first, 0));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return and Enter press the focused button, as they do on the game's own
+    // platform; held down, they press it once.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && modifiers == Qt::NoModifier) {
+            if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString MainWindow::selectedTrackPath() const
@@ -416,12 +620,22 @@ void MainWindow::exportSelectedTrack()
     const QString source = selectedTrackPath();
     if (source.isEmpty())
         return;
-    const QString fileName = chooseMediaFile(false);
-    if (fileName.isEmpty())
+    // The track's own name is proposed, in the folder used last.
+    QString filter = mediaFilter(tracks.pattern);
+    qint32 flags = 0;
+    QString fileName = QFileInfo(source).fileName();
+    QString fileTitle;
+    if (!showOpenSaveDialog(dialogs, this, flags, fileName, fileTitle,
+                            mediaExtension(tracks.pattern), QString(), filter,
+                            startFolder(QStringLiteral("Export")), false))
         return;
-    copyShowingFailure(source, fileName, [&](const CopyProgress &progress) {
-        return copyFileReplacing(source, fileName, progress);
-    });
+    rememberFolder(QStringLiteral("Export"), QFileInfo(fileName).absolutePath());
+    const CopyResult copied = runCopies({{source, fileName, [&](const CopyProgress &progress) {
+                                              return copyFileReplacing(source, fileName, progress);
+                                          }}})
+                                  .constFirst();
+    if (copied.status == CopyResult::Failed)
+        warn(copyFailedText(source, fileName, copied.reason));
 }
 
 void MainWindow::deleteSelectedTrack()

@@ -13,10 +13,10 @@
 #include <initializer_list>
 
 class Dialogs;
+class ListBox;
 class QButtonGroup;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -64,6 +64,9 @@ public:
     static constexpr int ClientWidthTwips = 7335;
     static constexpr int ClientHeightTwips = 5535;
 
+    // How long a copy runs before its progress dialog shows (tests shorten it).
+    void setProgressDelay(int milliseconds) { progressDelay = milliseconds; }
+
 public slots:
     // Rebuilds the window for the selected mode from what is on disk now.
     void updateMode();
@@ -88,6 +91,11 @@ public slots:
     void selectAllOptions();
 
 private:
+    // What screen readers say about a control.
+    struct Accessible {
+        const char *name;        // nullptr: the caption
+        const char *description;
+    };
     // One control of the window as it is laid out: created, stacked, put in the
     // tab chain and shown or hidden by mode from one table.
     struct Control {
@@ -98,6 +106,7 @@ private:
         int stackLevel;       // 0 is the bottommost
         bool takesFocus;      // in the tab chain, in the table's order
         Modes shownIn;
+        Accessible accessible;
     };
     void buildControls();
     template<typename T>
@@ -107,11 +116,32 @@ private:
     void buildOptionTree();
     void setAllOptions(bool on);
     QString selectedTrackPath() const;
-    QString chooseMediaFile(bool open);
-    // Runs a copy behind a progress dialog and shows the warning when it fails.
-    void copyShowingFailure(const QString &source, const QString &target,
-                            const std::function<CopyResult(const CopyProgress &)> &copy);
+    // The folder a file dialog of the mode starts in: the one used last for
+    // `purpose` ("Import", "Export"), else the player's music or movies folder.
+    QString startFolder(const QString &purpose) const;
+    void rememberFolder(const QString &purpose, const QString &folder);
+    // Copies one after another behind one progress dialog, which is gone again
+    // when this returns; a Cancel stops the copy under way and the rest, whose
+    // results stay Cancelled.
+    struct CopyJob {
+        QString source;
+        QString target;
+        std::function<CopyResult(const CopyProgress &)> copy;
+    };
+    QList<CopyResult> runCopies(const QList<CopyJob> &jobs);
+    struct CopyFailure {
+        QString source;
+        QString target;
+        QString reason;
+    };
+    // Copies files into the picked station under Import's rules and selects them
+    // in the track list. Failures, `failures` first, are reported once, at the end.
+    void importFiles(const QStringList &files, QList<CopyFailure> failures = {});
+    // Dropped files: only the mode's kind of file is taken.
+    void importDroppedFiles(const QStringList &paths);
+    void selectTracks(const QStringList &paths);
     void warn(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     Dialogs &dialogs;
     QList<Control> controls;
@@ -130,8 +160,8 @@ private:
     QPushButton *deselectAllButton = nullptr;
     QPushButton *selectAllButton = nullptr;
     QPushButton *aboutButton = nullptr;
-    QListWidget *stationList = nullptr;
-    QListWidget *trackList = nullptr;
+    ListBox *stationList = nullptr;
+    ListBox *trackList = nullptr;
     QTreeWidget *optionTree = nullptr;
     QFrame *previewFrame = nullptr;
     QLabel *preview = nullptr;
@@ -140,6 +170,7 @@ private:
     // Button enabling runs between events, after anything that can change the
     // selections or the mode, and never while the program is idle.
     QTimer buttonStateTimer;
+    int progressDelay = 500;
 
     QStringList stationFolders; // parallel to stationList
     TrackFolder tracks;         // files of the selected station, parallel to trackList

@@ -151,6 +151,7 @@ bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString
         request.initialDir = initialDir.isEmpty() ? QDir::currentPath() : initialDir;
         QStringList patterns;
         request.filters = qtFilters(convertFilter(filter), &patterns);
+        request.multiple = showOpen && (flagsIn & AllowMultiSelectFlag) != 0;
         // A file name passed in is where the dialog starts.
         if (!fileName.isEmpty())
             request.initialDir = QDir(request.initialDir).filePath(fileName);
@@ -167,10 +168,23 @@ bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString
         }
         const qsizetype chosen = request.filters.indexOf(answer.selectedFilter);
         filter = chosen >= 0 ? patterns.at(chosen) : QString();
-        fileName = QDir::toNativeSeparators(answer.path);
-        if (flagsIn & AllowMultiSelectFlag)
-            fileName += QString(2, QChar(0));
-        fileTitle = QFileInfo(answer.path).fileName();
+        const QStringList paths = answer.paths.isEmpty() ? QStringList{answer.path} : answer.paths;
+        if ((flagsIn & AllowMultiSelectFlag) && paths.size() > 1) {
+            const QString folder = QFileInfo(paths.constFirst()).absolutePath();
+            fileName = QDir::toNativeSeparators(folder) + QChar(0);
+            for (const QString &path : paths) {
+                const QFileInfo file(path);
+                fileName += (file.absolutePath() == folder ? file.fileName()
+                                                           : QDir::toNativeSeparators(path))
+                    + QChar(0);
+            }
+            fileName += QChar(0);
+        } else {
+            fileName = QDir::toNativeSeparators(paths.constFirst());
+            if (flagsIn & AllowMultiSelectFlag)
+                fileName += QString(2, QChar(0));
+        }
+        fileTitle = QFileInfo(paths.constFirst()).fileName();
         flags = flagsIn;
         return true;
     });
@@ -257,10 +271,40 @@ bool showColorDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, qint32 &co
     });
 }
 
-std::optional<QColor> chooseColour(Dialogs &dialogs, QObject *owner)
+QStringList splitFileSelection(const QString &fileName)
 {
-    qint32 flags = 0;
-    qint32 color = 0;
+    QStringList items = fileName.split(QChar(0));
+    while (!items.isEmpty() && items.constLast().isEmpty())
+        items.removeLast();
+    if (items.isEmpty())
+        return {};
+    if (items.size() == 1)
+        return {QDir::fromNativeSeparators(items.constFirst())};
+    const QDir folder(QDir::fromNativeSeparators(items.takeFirst()));
+    QStringList paths;
+    for (const QString &name : std::as_const(items))
+        paths << folder.filePath(QDir::fromNativeSeparators(name));
+    return paths;
+}
+
+QStringList chooseFilesToOpen(Dialogs &dialogs, QObject *owner, const QString &filter,
+                              const QString &defaultExt, const QString &initialDir)
+{
+    qint32 flags = AllowMultiSelectFlag;
+    QString fileName;
+    QString fileTitle;
+    QString filterInOut = filter;
+    if (!showOpenSaveDialog(dialogs, owner, flags, fileName, fileTitle, defaultExt, QString(),
+                            filterInOut, initialDir, true))
+        return {};
+    return splitFileSelection(fileName);
+}
+
+std::optional<QColor> chooseColour(Dialogs &dialogs, QObject *owner,
+                                   std::optional<quint32> initial)
+{
+    qint32 flags = initial ? InitialColourFlag : 0;
+    qint32 color = initial ? qint32(*initial & 0x00FFFFFF) : 0;
     quint8 red = 0, green = 0, blue = 0;
     if (!showColorDialog(dialogs, owner, flags, color, red, green, blue))
         return std::nullopt;

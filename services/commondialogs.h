@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Dialogs;
@@ -45,6 +46,10 @@ void showProcedureError(Dialogs &dialogs, const QString &procedure, qint32 numbe
 // or a dialog failure returns false with `flags` 0 and `fileName`, `fileTitle`
 // and `filter` empty. `filter` comes in as "Description|pattern" pairs and goes
 // out as the pattern in effect. An empty `initialDir` opens the current folder.
+// With AllowMultiSelectFlag the open dialog takes several files, and `fileName`
+// ends with two NULs: one file is its full path, NUL, NUL; several are the
+// folder, NUL, then each name followed by a NUL, then a second NUL (a name from
+// another folder stands as its full path).
 bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString &fileName,
                         QString &fileTitle, const QString &defaultExt,
                         const QString &dialogTitle, QString &filter, const QString &initialDir,
@@ -57,9 +62,20 @@ bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString
 bool showColorDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, qint32 &color,
                      quint8 &red, quint8 &green, quint8 &blue);
 
+// The full paths in a `fileName` that the open dialog gave back with
+// AllowMultiSelectFlag (or without it: one path).
+QStringList splitFileSelection(const QString &fileName);
+
+// The files the player chose in the open dialog, one or several, or none after
+// a cancel or a dialog failure (which has been reported already).
+QStringList chooseFilesToOpen(Dialogs &dialogs, QObject *owner, const QString &filter,
+                              const QString &defaultExt, const QString &initialDir);
+
 // The colour the player confirmed, or nothing after a cancel or a dialog failure
-// (which has been reported already). Black is a colour like any other.
-std::optional<QColor> chooseColour(Dialogs &dialogs, QObject *owner);
+// (which has been reported already). Black is a colour like any other. The
+// dialog starts on `initial` (an RGB value) when there is one.
+std::optional<QColor> chooseColour(Dialogs &dialogs, QObject *owner,
+                                   std::optional<quint32> initial = std::nullopt);
 
 // A colour value with its top bit set names a system colour; it is resolved
 // from the platform's palette. Plain RGB values pass unchanged. -1 when the

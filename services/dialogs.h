@@ -27,11 +27,19 @@ public:
         QString title;              // empty: the dialog's own title
         QStringList filters;        // "Description (*.ext)" entries, first selected
         QString defaultExt;         // added to a typed name without extension
+        bool multiple = false;      // open dialog: several existing files at once
     };
     struct FileAnswer {
+        // So that an answer can be written as {accepted, path} and so on.
+        FileAnswer(bool accepted = false, const QString &path = {},
+                   const QString &selectedFilter = {}, const QStringList &paths = {})
+            : accepted(accepted), path(path), selectedFilter(selectedFilter), paths(paths)
+        {
+        }
         bool accepted = false;
-        QString path;               // full path of the chosen file
+        QString path;               // full path of the chosen file (the first one)
         QString selectedFilter;     // the filter entry in effect when accepted
+        QStringList paths;          // every chosen file; may be left empty for one
     };
     virtual FileAnswer chooseFile(const FileRequest &request) = 0;
 

@@ -39,7 +39,10 @@ private slots:
         click("Command4");
         QCOMPARE(checkBitmap(GameFolder::read(m_w.game->background()), 0), QString());
         QCOMPARE(previewColor(), QColor(Qt::black));
-        QVERIFY(!m_w.dialogs->colorRequests.constLast().preselect);
+        // The dialog starts on the colour of the file there, when there is one.
+        QVERIFY(!m_w.dialogs->colorRequests.constFirst().preselect);
+        QVERIFY(m_w.dialogs->colorRequests.constLast().preselect);
+        QCOMPARE(m_w.dialogs->colorRequests.constLast().initial, 0x3366CCu);
         QVERIFY(m_w.dialogs->messages.isEmpty());
         // Entering the mode again shows the file; after another program removed it, nothing.
         click("Option1");

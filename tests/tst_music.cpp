@@ -3,6 +3,12 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -107,7 +113,7 @@ private slots:
         QCOMPARE(asked.defaultExt, QStringLiteral("mp3"));
         QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), QByteArray("new"));
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "New"}));
-        QCOMPARE(selectedTrack(), QStringLiteral("b")); // the selection stays
+        QCOMPARE(selectedTrack(), QStringLiteral("New")); // what came in is selected
 
         // The same name again replaces the file; it is listed once.
         GameFolder::write(outside, "newer");
@@ -128,7 +134,7 @@ private slots:
         QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
-    void importWithoutSelectedTrackSelectsNone()
+    void importSelectsWhatCameIn()
     {
         pickStation("Rock");
         const QString outside = m_w.game->home() + "/C.mp3";
@@ -136,7 +142,15 @@ private slots:
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "C"}));
-        QCOMPARE(selectedRow(tracks()), -1);
+        QCOMPARE(selectedTrack(), QStringLiteral("C"));
+        // Nothing came in: the selected track stays.
+        pickTrack("b");
+        GameFolder::write(m_w.game->home() + "/.D.mp3", "d");
+        m_w.dialogs->fileAnswers.enqueue({true, m_w.game->home() + "/.D.mp3", {}});
+        click("Command2");
+        QCOMPARE(selectedTrack(), QStringLiteral("b"));
+        click("Command2"); // cancelled
+        QCOMPARE(selectedTrack(), QStringLiteral("b"));
     }
 
     void failedImportIsShown()
@@ -217,6 +231,299 @@ private slots:
         QVERIFY(QFileInfo(m_music + "/Rock/b.mp3").isDir());
     }
 
+    // ---- Keyboard, many tracks at once, drops, where the dialogs start ----
+
+    void keysPickInAnUnpickedList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Home") << int(Qt::Key_Home) << "Hip Hop";
+        QTest::newRow("Down") << int(Qt::Key_Down) << "Hip Hop";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "Hip Hop";
+        QTest::newRow("Right") << int(Qt::Key_Right) << "Hip Hop";
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << "Hip Hop";
+        QTest::newRow("End") << int(Qt::Key_End) << "The Yummy Channel";
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << "The Yummy Channel";
+    }
+    void keysPickInAnUnpickedList()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, picked);
+        activate();
+        stations()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stations()->hasFocus());
+        QCOMPARE(selectedRow(stations()), -1); // taking the keyboard picks nothing
+        QTest::keyClick(stations(), Qt::Key(key));
+        QCOMPARE(selectedText(stations()), picked);
+        QCOMPARE(buttonStates(), (QList<bool>{true, false, false}));
+        // From there the keys move on.
+        QTest::keyClick(stations(), picked == "Hip Hop" ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(selectedText(stations()), QStringLiteral("Rock"));
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b"}));
+
+        // The track list answers the same way.
+        tracks()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tracks()->hasFocus());
+        QTest::keyClick(tracks(), Qt::Key(key));
+        QCOMPARE(selectedTrack(), picked == "Hip Hop" ? QStringLiteral("A") : QStringLiteral("b"));
+        QCOMPARE(buttonStates(), (QList<bool>{true, true, true}));
+    }
+
+    void thePickedStationStaysPicked()
+    {
+        pickStation("Rock");
+        pickTrack("b");
+        const auto ctrlClick = [this](const QString &station) {
+            QListWidgetItem *item = stations()->findItems(station, Qt::MatchExactly).constFirst();
+            QTest::mouseClick(stations()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              stations()->visualItemRect(item).center());
+            QCoreApplication::processEvents();
+        };
+        ctrlClick("Rock");
+        QCOMPARE(selectedText(stations()), QStringLiteral("Rock"));
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b"}));
+        QCOMPARE(buttonStates(), (QList<bool>{true, true, true}));
+        QTest::keyClick(stations(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(selectedText(stations()), QStringLiteral("Rock"));
+        QCOMPARE(buttonStates(), (QList<bool>{true, true, true}));
+        // Another station is picked with Ctrl+click as with a plain click.
+        ctrlClick("Hip Hop");
+        QCOMPARE(selectedText(stations()), QStringLiteral("Hip Hop"));
+        QVERIFY(texts(tracks()).isEmpty());
+        QCOMPARE(buttonStates(), (QList<bool>{true, false, false}));
+    }
+
+    void emptyTrackListShowsItHasTheKeyboard()
+    {
+        activate();
+        pickStation("Hip Hop"); // no tracks
+        stations()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stations()->hasFocus());
+        const QImage without = tracks()->viewport()->grab().toImage();
+        tracks()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tracks()->hasFocus());
+        QVERIFY(tracks()->viewport()->grab().toImage() != without);
+    }
+
+    void longNamesShowWholeInATooltip()
+    {
+        const QString longName = QString(100, QLatin1Char('x')) + QStringLiteral(" the end");
+        GameFolder::write(m_music + "/Rock/" + longName + ".mp3", "x");
+        pickStation("Rock");
+        const auto hover = [this](const QString &name) {
+            QListWidgetItem *item = tracks()->findItems(name, Qt::MatchExactly).constFirst();
+            const QPoint at(10, tracks()->visualItemRect(item).center().y());
+            QHelpEvent help(QEvent::ToolTip, at, tracks()->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(tracks()->viewport(), &help);
+        };
+        hover("A");
+        QVERIFY(!QToolTip::isVisible());
+        hover(longName);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), longName);
+        QToolTip::hideText();
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        activate();
+        pickStation("Rock");
+        auto *import = m_w.control<QPushButton>("Command2");
+        import->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(import, Qt::Key_Return);
+        QCOMPARE(m_w.dialogs->fileRequests.size(), 1);
+        QTest::keyClick(import, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(m_w.dialogs->fileRequests.size(), 2);
+        // A mode button: Return selects its mode as Space does, and on the selected
+        // mode's button it changes nothing.
+        auto *movies = m_w.control<QPushButton>("Option2");
+        movies->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(movies, Qt::Key_Return);
+        QVERIFY(movies->isChecked());
+        QCOMPARE(texts(stations()), (QStringList{"Sim Broadcasting Network", "KidzTube"}));
+        pickStation("KidzTube");
+        movies->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(movies, Qt::Key_Return);
+        QVERIFY(movies->isChecked());
+        QCOMPARE(selectedText(stations()), QStringLiteral("KidzTube"));
+        // No button is drawn as the window's default.
+        for (const QPushButton *button : m_w.form->findChildren<QPushButton *>())
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    }
+
+    void importManyAtOnce()
+    {
+        const QString from = m_w.game->home() + "/Downloads";
+        GameFolder::write(from + "/x.mp3", "x");
+        GameFolder::write(from + "/y.mp3", "yy");
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QDir().mkpath(music);
+        pickStation("Rock");
+        m_w.dialogs->fileAnswers.enqueue({true, from + "/x.mp3", {}, {from + "/x.mp3", from + "/y.mp3"}});
+        click("Command2");
+        const Dialogs::FileRequest asked = m_w.dialogs->fileRequests.constLast();
+        QVERIFY(asked.open && asked.multiple);
+        QCOMPARE(asked.initialDir, music); // nothing used before: the player's music
+        QCOMPARE(GameFolder::read(m_music + "/Rock/x.mp3"), QByteArray("x"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/y.mp3"), QByteArray("yy"));
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b", "x", "y"}));
+        QCOMPARE(selectedTexts(tracks()), (QStringList{"x", "y"}));
+        QCOMPARE(buttonStates(), (QList<bool>{true, true, true}));
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+
+        // Export and Delete act on the first of them.
+        click("Command3"); // cancelled
+        QCOMPARE(m_w.dialogs->fileRequests.constLast().initialDir, music + "/x.mp3");
+        m_w.dialogs->messageAnswers.enqueue(AnswerNo);
+        click("Command1");
+        QVERIFY(m_w.dialogs->messages.constLast().text.startsWith(m_music + "/Rock/x.mp3" + QChar(13)));
+
+        // The next Import starts where the files came from, in Music; Movies keeps
+        // its own, the player's videos to begin with.
+        click("Command2"); // cancelled
+        QCOMPARE(m_w.dialogs->fileRequests.constLast().initialDir, from);
+        QCOMPARE(QSettings("Tavelin", "Tavelin").value("Music/lastImportFolder").toString(), from);
+        click("Option2");
+        pickStation("KidzTube");
+        click("Command2"); // cancelled
+        QCOMPARE(m_w.dialogs->fileRequests.constLast().initialDir, m_w.game->home()); // no videos folder
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+        click("Command2"); // cancelled
+        QCOMPARE(m_w.dialogs->fileRequests.constLast().initialDir,
+                 QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    }
+
+    void exportProposesTheTracksNameWhereTheLastOneWent()
+    {
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QDir().mkpath(music);
+        pickStation("Rock");
+        pickTrack("b");
+        click("Command3"); // cancelled
+        const Dialogs::FileRequest &asked = m_w.dialogs->fileRequests.constLast();
+        QVERIFY(!asked.open);
+        QCOMPARE(asked.initialDir, music + "/b.mp3");
+        const QString out = m_w.game->home() + "/out";
+        QDir().mkpath(out);
+        m_w.dialogs->fileAnswers.enqueue({true, out + "/mine.mp3", {}});
+        click("Command3");
+        QCOMPARE(GameFolder::read(out + "/mine.mp3"), QByteArray("b.mp3"));
+        pickTrack("A");
+        click("Command3"); // cancelled
+        QCOMPARE(m_w.dialogs->fileRequests.constLast().initialDir, out + "/A.MP3");
+    }
+
+    void failuresAreReportedOnceAtTheEnd()
+    {
+        const QString from = m_w.game->home() + "/in";
+        GameFolder::write(from + "/good.mp3", "good");
+        GameFolder::write(from + "/.hidden.mp3", "hidden");
+        const QString missing = from + "/missing.mp3";
+        pickStation("Rock");
+        // Nothing of the copy is left on screen over the warning.
+        bool progressGone = false;
+        m_w.dialogs->whileMessageShows = [&] {
+            progressGone = m_w.form->findChildren<QProgressDialog *>().isEmpty();
+        };
+        m_w.dialogs->fileAnswers.enqueue(
+            {true, from + "/.hidden.mp3", {}, {from + "/.hidden.mp3", from + "/good.mp3", missing}});
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message &m = m_w.dialogs->messages.constFirst();
+        QCOMPARE(m.style, 48);
+        QCOMPARE(m.title, QStringLiteral("Tavelin"));
+        QVERIFY(m.text.contains(m_music + "/Rock"));
+        const QStringList lines = m.text.split(QChar(13));
+        for (const QString &failed : {from + "/.hidden.mp3", missing}) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) {
+                return l.startsWith(failed + ": ");
+            });
+            QVERIFY2(line != lines.cend() && line->size() > failed.size() + 2, qPrintable(failed));
+        }
+        QVERIFY(!m.text.contains(from + "/good.mp3"));
+        QVERIFY(progressGone);
+        QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), QByteArray("good"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
+    }
+
+    void oneCancelStopsTheRest()
+    {
+        m_w.form->setProgressDelay(0);
+        const QString from = m_w.game->home() + "/in";
+        QStringList files;
+        for (const char *name : {"one.mp3", "two.mp3", "three.mp3"}) {
+            GameFolder::write(from + '/' + name, QByteArray(64 * 1024, 'x'));
+            files << from + '/' + name;
+        }
+        pickStation("Rock");
+        // The progress dialog shows during the first copy; the player cancels as
+        // soon as it is there.
+        bool cancelled = false;
+        QTimer player;
+        player.setInterval(0);
+        connect(&player, &QTimer::timeout, this, [&] {
+            for (QProgressDialog *progress : m_w.form->findChildren<QProgressDialog *>())
+                if (progress->isVisible() && !cancelled) {
+                    progress->cancel();
+                    cancelled = true;
+                }
+        });
+        player.start();
+        m_w.dialogs->fileAnswers.enqueue({true, files.constFirst(), {}, files});
+        click("Command2");
+        player.stop();
+        QVERIFY(cancelled);
+        QCOMPARE(GameFolder::read(m_music + "/Rock/one.mp3").size(), 64 * 1024); // copied stays
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/two.mp3"));
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/three.mp3"));
+        QCOMPARE(QDir(m_music + "/Rock").entryList(QDir::Files | QDir::Hidden).size(), 6);
+        QCOMPARE(selectedTexts(tracks()), QStringList{"one"});
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    void droppedFilesAreImported()
+    {
+        const QString from = m_w.game->home() + "/dropped";
+        for (const char *name : {"song.mp3", "LOUD.MP3", "readme.txt", ".secret.mp3"})
+            GameFolder::write(from + '/' + name, name);
+        QCOMPARE(selectedRow(stations()), -1);
+        // Onto a station: it is picked first, and only the mode's files go in.
+        QVERIFY(dropOn(stations(), entryCentre(stations(), "Rock"),
+                       {from + "/song.mp3", from + "/readme.txt", from + "/.secret.mp3"}));
+        QCOMPARE(selectedText(stations()), QStringLiteral("Rock"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/song.mp3"), QByteArray("song.mp3"));
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/readme.txt"));
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/.secret.mp3"));
+        QVERIFY(QFileInfo::exists(from + "/song.mp3")); // a copy, never a move
+        QCOMPARE(selectedTexts(tracks()), QStringList{"song"});
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/readme.txt: "));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/.secret.mp3: "));
+
+        // Onto the tracks: into the picked station.
+        QVERIFY(dropOn(tracks(), QPoint(5, 5), {from + "/LOUD.MP3"}));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/LOUD.MP3"), QByteArray("LOUD.MP3"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"LOUD"});
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+
+        // Not below the stations, not a web address, not onto tracks without a
+        // picked station.
+        const QPoint below(10, stations()->viewport()->height() - 3);
+        QVERIFY(!stations()->indexAt(below).isValid());
+        QVERIFY(!dropOn(stations(), below, {from + "/song.mp3"}));
+        QVERIFY(!dropOn(stations(), entryCentre(stations(), "Hip Hop"), {},
+                        {QUrl("https://example.org/a.mp3")}));
+        click("Option2");
+        QVERIFY(!dropOn(tracks(), QPoint(5, 5), {from + "/song.mp3"}));
+        // Movies take movies.
+        GameFolder::write(from + "/clip.AVI", "clip");
+        QVERIFY(dropOn(stations(), entryCentre(stations(), "KidzTube"),
+                       {from + "/clip.AVI", from + "/song.mp3"}));
+        QCOMPARE(GameFolder::read(m_movies + "/tvChildren/clip.AVI"), QByteArray("clip"));
+        QVERIFY(!QFileInfo::exists(m_movies + "/tvChildren/song.mp3"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"clip"});
+    }
+
 private:
     QListWidget *stations() { return m_w.form->findChild<QListWidget *>("List2"); }
     QListWidget *tracks() { return m_w.form->findChild<QListWidget *>("List3"); }
@@ -242,6 +549,53 @@ private:
     {
         const int i = selectedRow(tracks());
         return i < 0 ? QString() : tracks()->item(i)->text();
+    }
+    void activate()
+    {
+        m_w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.form.get()));
+    }
+    static QString selectedText(QListWidget *list)
+    {
+        const int i = selectedRow(list);
+        return i < 0 ? QString() : list->item(i)->text();
+    }
+    static QStringList selectedTexts(QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                out << list->item(i)->text();
+        return out;
+    }
+    static QPoint entryCentre(QListWidget *list, const QString &text)
+    {
+        return list->visualItemRect(list->findItems(text, Qt::MatchExactly).constFirst()).center();
+    }
+    // Drops files onto a list's inside as a file manager does, offering a copy or
+    // a move; true when the list took them as a copy. The import runs after.
+    static bool dropOn(QListWidget *list, QPoint at, const QStringList &paths,
+                       QList<QUrl> urls = {})
+    {
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        QMimeData data;
+        data.setUrls(urls);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &move);
+        if (!enter.isAccepted() || !move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(list->viewport(), &leave);
+            return false;
+        }
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &drop);
+        const bool taken = drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+        QCoreApplication::processEvents();
+        return taken;
     }
     QList<bool> buttonStates()
     {

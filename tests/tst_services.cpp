@@ -159,6 +159,87 @@ private slots:
             "Tavelin encountered the following error in the CD_ShowOpen_Save function:"));
     }
 
+    // Several files at once come back in the open dialog's multiple-selection
+    // form: one file as its path, several as the folder and the names.
+    void openDialogWithSeveralFiles_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("one") << QStringList{"/music/a.mp3"} << QString("/music/a.mp3") + NUL + NUL;
+        QTest::newRow("two") << QStringList{"/music/a.mp3", "/music/b c.mp3"}
+                             << QString("/music") + NUL + "a.mp3" + NUL + "b c.mp3" + NUL + NUL;
+        QTest::newRow("at the root") << QStringList{"/a.mp3", "/b.mp3"}
+                                     << QString("/") + NUL + "a.mp3" + NUL + "b.mp3" + NUL + NUL;
+        QTest::newRow("two folders")
+            << QStringList{"/music/a.mp3", "/other/b.mp3"}
+            << QString("/music") + NUL + "a.mp3" + NUL + "/other/b.mp3" + NUL + NUL;
+    }
+    void openDialogWithSeveralFiles()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, fileName);
+        FakeDialogs dialogs;
+        dialogs.fileAnswers.enqueue({true, chosen.constFirst(), "MP3 Files (*.mp3)", chosen});
+        qint32 flags = AllowMultiSelectFlag;
+        QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
+        QVERIFY(showOpenSaveDialog(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, true));
+        QVERIFY(dialogs.fileRequests.constLast().multiple);
+        QCOMPARE(name, fileName);
+        QCOMPARE(title, QFileInfo(chosen.constFirst()).fileName());
+        QCOMPARE(flags, AllowMultiSelectFlag);
+        QCOMPARE(filter, QStringLiteral("*.mp3"));
+        QCOMPARE(splitFileSelection(name), chosen);
+
+        // The typed call beside the wrapper hands back the same files.
+        dialogs.fileAnswers.enqueue({true, chosen.constFirst(), {}, chosen});
+        QCOMPARE(chooseFilesToOpen(dialogs, nullptr, "MP3 Files (*.mp3)|*.mp3", "mp3", "/music"),
+                 chosen);
+        const Dialogs::FileRequest &asked = dialogs.fileRequests.constLast();
+        QVERIFY(asked.open && asked.multiple);
+        QCOMPARE(asked.initialDir, QStringLiteral("/music"));
+        QCOMPARE(asked.filters, QStringList{"MP3 Files (*.mp3)"});
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void severalFilesOnlyWhereAsked()
+    {
+        FakeDialogs dialogs;
+        // Without the flag, or in the save dialog, one path and no NULs.
+        for (bool open : {true, false}) {
+            dialogs.fileAnswers.enqueue({true, "/music/a.mp3", {}, {"/music/a.mp3"}});
+            qint32 flags = open ? 0 : AllowMultiSelectFlag;
+            QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
+            QVERIFY(showOpenSaveDialog(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, open));
+            QVERIFY(!dialogs.fileRequests.constLast().multiple);
+            QCOMPARE(name, open ? QStringLiteral("/music/a.mp3")
+                                : QString("/music/a.mp3") + NUL + NUL);
+        }
+        // A cancel and a failing dialog choose nothing; the failure is reported.
+        QVERIFY(chooseFilesToOpen(dialogs, nullptr, "a|*.a", "a", "/").isEmpty());
+        dialogs.fileAnswers.enqueue({true, "/x.a", {}, {"/x.a", "/y.a"}});
+        dialogs.dialogErrors.enqueue(0x3003);
+        QVERIFY(chooseFilesToOpen(dialogs, nullptr, "a|*.a", "a", "/").isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Common Dialog Error"));
+        QCOMPARE(splitFileSelection(QString()), QStringList());
+    }
+
+    void colourDialogStartsOnTheGivenColour()
+    {
+        FakeDialogs dialogs;
+        dialogs.colorAnswers.enqueue({true, 0x00FF00});
+        QCOMPARE(chooseColour(dialogs, nullptr, 0x3366CC), std::optional<QColor>(QColor(0, 0xFF, 0)));
+        QVERIFY(dialogs.colorRequests[0].preselect);
+        QCOMPARE(dialogs.colorRequests[0].initial, 0x3366CCu);
+        // Black is a colour to start on too; a cancel still chooses nothing.
+        QCOMPARE(chooseColour(dialogs, nullptr, 0), std::optional<QColor>());
+        QVERIFY(dialogs.colorRequests[1].preselect);
+        QCOMPARE(dialogs.colorRequests[1].initial, 0u);
+        // Without one the dialog starts as it does.
+        QCOMPARE(chooseColour(dialogs, nullptr), std::optional<QColor>());
+        QVERIFY(!dialogs.colorRequests[2].preselect);
+    }
+
     void existenceTest()
     {
         GameFolder game;

@@ -1,13 +1,22 @@
 // The main window: layout, modes, hint lines, About box, start-up.
 #include "windowfixture.h"
+#include "backgroundbitmap.h"
 #include "gamepaths.h"
 #include "qtdialogs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -269,7 +278,162 @@ private slots:
         QCOMPARE(defaultIsYes, style == 52);
     }
 
+    void everyControlIsNamedForScreenReaders()
+    {
+        const QList<QPair<const char *, QString>> names = {
+            {"List2", "Stations"},        {"List3", "Tracks"},
+            {"TreeView1", "Start-up options"}, {"Picture1", "Body Shop background"},
+            {"Image1", "Body Shop background"}, {"Option1", "Music"},
+            {"Option2", "Movies"},        {"Option3", "Tweak"},
+            {"Option4", "Body Shop"},     {"Command1", "Delete"},
+            {"Command2", "Import"},       {"Command3", "Export"},
+            {"Command4", "Change Colour"}, {"Command5", "Restore Defaults"},
+            {"Command6", "Restore Default"}, {"Command7", "Deselete All"},
+            {"Command8", "Select All"},   {"Command9", "About..."},
+            {"Label1", "Use these buttons to add music files to the game."},
+        };
+        for (const auto &[control, name] : names) {
+            auto *w = m_w.form->findChild<QWidget *>(QLatin1String(control));
+            QVERIFY2(w, control);
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, control);
+            QCOMPARE(a->text(QAccessible::Name), name);
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), control);
+        }
+        // The hint line is read as it reads in each mode.
+        m_w.click("Option3");
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w.control("Label1"))->text(QAccessible::Name),
+                 QStringLiteral("Use these options to change how the game runs."));
+    }
+
+    void changeColourStartsOnTheCurrentColour()
+    {
+        m_w.game->makeDir("");
+        m_w.click("Option4");
+        const auto ask = [this] {
+            m_w.click("Command4"); // cancelled
+            return m_w.dialogs->colorRequests.constLast();
+        };
+        QVERIFY(!ask().preselect); // no file
+        const QByteArray current = backgroundBitmapBytes(0x3366CC);
+        GameFolder::write(m_w.game->background(), current);
+        const Dialogs::ColorRequest asked = ask();
+        QVERIFY(asked.preselect);
+        QCOMPARE(asked.initial, 0x3366CCu);
+        QCOMPARE(GameFolder::read(m_w.game->background()), current); // a cancel changes nothing
+        // A picture that is not one colour starts the dialog as before.
+        QByteArray spotted = current;
+        spotted[54 + 3 * 1024 * 400] = 0;
+        GameFolder::write(m_w.game->background(), spotted);
+        QVERIFY(!ask().preselect);
+#ifdef Q_OS_UNIX
+        // Nor does a FIFO in the file's place, and the window does not wait on it.
+        QFile::remove(m_w.game->background());
+        QCOMPARE(::mkfifo(QFile::encodeName(m_w.game->background()).constData(), 0600), 0);
+        QVERIFY(!ask().preselect);
+#endif
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    // The real dialogs, answered as a player would: what they show, what they
+    // give back, and that Qt's settings shared by every program stay as they were.
+    void realDialogs()
+    {
+        // Settings that cannot be written are passed over without a word.
+        QTest::failOnWarning(QRegularExpression("QSettings|QLockFile|QSaveFile|[Ss]ettings"));
+        const QString shared = m_w.game->home() + "/.config/QtProject.conf";
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+        GameFolder::write(shared, "[FileDialog]\nhistory=file:///elsewhere\n\n[Qt]\ncustomColors\\0=4281558681\n");
+        const QByteArray before = GameFolder::read(shared);
+        const QString folder = m_w.game->home() + "/pick";
+        GameFolder::write(folder + "/a.mp3", "a");
+        GameFolder::write(folder + "/b.mp3", "b");
+
+        QtDialogs real;
+        QString title;
+        QList<QColor> customInside;
+        QColor startedOn;
+        answerModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            title = dialog->windowTitle();
+            startedOn = dialog->currentColor();
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                customInside << QColorDialog::customColor(i);
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            dialog->accept();
+        });
+        Dialogs::ColorAnswer colour = real.chooseColor({m_w.form.get(), true, 0x3366CC});
+        QVERIFY(colour.accepted);
+        QCOMPARE(colour.rgb, 0x030201u);
+        QCOMPARE(startedOn, QColor(0xCC, 0x66, 0x33));
+        QCOMPARE(customInside, QList<QColor>(QColorDialog::customCount(), QColor(Qt::white)));
+        QCOMPARE(title, QStringLiteral("Select Color"));
+        QCOMPARE(GameFolder::read(shared), before);
+
+        // Two files typed at once into the open dialog; it has its plain title.
+        Dialogs::FileRequest open;
+        open.owner = m_w.form.get();
+        open.initialDir = folder;
+        open.filters = {"MP3 Files (*.mp3)"};
+        open.defaultExt = "mp3";
+        open.multiple = true;
+        answerModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            modal->findChild<QLineEdit *>("fileNameEdit")->setText("\"a.mp3\" \"b.mp3\"");
+            QTest::keyClick(modal->findChild<QLineEdit *>("fileNameEdit"), Qt::Key_Return);
+        });
+        const Dialogs::FileAnswer files = real.chooseFile(open);
+        QVERIFY(files.accepted);
+        QCOMPARE(files.paths, (QStringList{folder + "/a.mp3", folder + "/b.mp3"}));
+        QCOMPARE(files.path, folder + "/a.mp3");
+        QCOMPARE(title, QStringLiteral("Open"));
+        QCOMPARE(GameFolder::read(shared), before);
+
+        // The save dialog proposes the name it is given.
+        Dialogs::FileRequest save = open;
+        save.open = false;
+        save.multiple = false;
+        save.initialDir = folder + "/Song.mp3";
+        QString proposed;
+        answerModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            proposed = modal->findChild<QLineEdit *>("fileNameEdit")->text();
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        QVERIFY(!real.chooseFile(save).accepted);
+        QCOMPARE(title, QStringLiteral("Save As"));
+        QCOMPARE(proposed, QStringLiteral("Song.mp3"));
+        QCOMPARE(GameFolder::read(shared), before);
+
+        // Without a shared file, none is made; the settings path is back as it was.
+        QVERIFY(QFile::remove(shared));
+        answerModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+        real.chooseColor({m_w.form.get(), false, 0});
+        answerModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+        real.chooseFile(open);
+        QVERIFY(!QFileInfo::exists(shared));
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+    }
+
 private:
+    // Answers the next modal dialog once it is up, from a timer, as Qt's own
+    // dialog tests do.
+    template<typename Answer>
+    void answerModal(Answer answer)
+    {
+        auto *poll = new QTimer(this);
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [poll, answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        });
+        poll->start();
+    }
+
     WindowFixture m_w;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 #include <stdexcept>
 
 // The seam's test side: answers queued by the test, every request recorded.
@@ -31,9 +32,14 @@ public:
     // When set, the file and colour dialogs fail inside with this description.
     QString failInside;
 
+    // Runs while a message is up, to look at the window as the player sees it then.
+    std::function<void()> whileMessageShows;
+
     int message(const QString &text, int style, const QString &title) override
     {
         messages.append({text, style, title});
+        if (whileMessageShows)
+            whileMessageShows();
         if (!messageAnswers.isEmpty())
             return messageAnswers.dequeue();
         return style == StyleYesNoExclamation ? AnswerNo : AnswerOk;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,9 @@ public:
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toLocal8Bit());
+        // QSettings reads the variable once per process: the program's settings
+        // go to this home as well.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path() + "/.config");
     }
     ~GameFolder()
     {

@@ -1,0 +1,179 @@
+#include "listbox.h"
+
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+}
+
+void ListBox::setTakesDrops(bool takes, bool ontoEntriesOnly)
+{
+    m_dropsOntoEntriesOnly = ontoEntriesOnly;
+    setAcceptDrops(takes);
+    viewport()->setAcceptDrops(takes);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool moves = steps || key == Qt::Key_Left || key == Qt::Key_Right
+        || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp
+        || key == Qt::Key_PageDown;
+    if (!moves || count() == 0 || selectionModel()->hasSelection()) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    // Nothing is picked. Taking the keyboard made the first entry current without
+    // picking it, so Home would stay where it is and Down would pass it by: the
+    // first arrow picks the entry in the focus frame, and every other move picks
+    // where it lands.
+    if (!currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model()->index(0, 0, rootIndex()),
+                                          QItemSelectionModel::NoUpdate);
+    if (steps) {
+        setCurrentIndex(currentIndex()); // picks it
+        scrollTo(currentIndex());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+        setCurrentIndex(currentIndex());
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command =
+        QListWidget::selectionCommand(index, event);
+    if (selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    // Qt draws the focus frame round the current entry; an empty list has none,
+    // so the frame goes round the inside of the list.
+    if (!hasFocus() || count() > 0)
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool ListBox::showsWhole(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    const QRect rect = visualRect(index);
+    const QRect seen = rect.intersected(viewport()->rect());
+    return seen.left() == rect.left() && seen.width() >= needed;
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !showsWhole(index)) {
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
+                               viewport(), visualRect(index));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
+}
+
+bool ListBox::takeDrop(QDropEvent *event) const
+{
+    if (!acceptDrops() || localFiles(event->mimeData()).isEmpty()
+        || !(event->possibleActions() & Qt::CopyAction))
+        return false;
+    if (m_dropsOntoEntriesOnly && !indexAt(event->position().toPoint()).isValid())
+        return false;
+    // Always a copy: a move would take the player's file out of its folder.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Entered anywhere: whether the spot takes the drop is for the moves to say.
+    if (!acceptDrops() || localFiles(event->mimeData()).isEmpty()
+        || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!takeDrop(event))
+        event->ignore();
+}
+
+void ListBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void ListBox::dropEvent(QDropEvent *event)
+{
+    if (!takeDrop(event)) {
+        event->ignore();
+        return;
+    }
+    const QStringList paths = localFiles(event->mimeData());
+    const int row = indexAt(event->position().toPoint()).row();
+    QMetaObject::invokeMethod(
+        this, [this, paths, row] { emit filesDropped(paths, row); }, Qt::QueuedConnection);
+}
