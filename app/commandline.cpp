@@ -45,8 +45,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Manages the music, movies, start-up options and Body Shop background\n"
                        "of The Sims 2 in the player's \"EA Games/The Sims 2\" folder."));
-    // Not addHelpOption(): its --help-all offers Qt's own options, which are not
-    // accepted here since the command line is read before Qt starts.
+    // Not addHelpOption(): its --help-all lists Qt's own options, which only an
+    // existing QCoreApplication can name. Those options still work: QApplication
+    // takes them out (see CommandLine::unknownArguments).
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
@@ -58,14 +59,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("dir"));
     parser.addOption(documents);
 
-    if (!parser.parse(arguments.isEmpty() ? QStringList{ProgramName} : arguments))
-        return mistake(parser.errorText());
+    if (!parser.parse(arguments.isEmpty() ? QStringList{ProgramName} : arguments)) {
+        CommandLine result = mistake(parser.errorText());
+        result.unknownArguments = !parser.unknownOptionNames().isEmpty();
+        return result;
+    }
     if (parser.isSet(help))
         return finish(helpText(parser), 0);
     if (parser.isSet(version))
         return finish(ProgramName + QLatin1Char(' ') + QLatin1String(TAVELIN_VERSION), 0);
-    if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+    if (!parser.positionalArguments().isEmpty()) {
+        CommandLine result = mistake(
+            QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+        result.unknownArguments = true;
+        return result;
+    }
 
     CommandLine result;
     if (!parser.isSet(documents))

@@ -1,18 +1,48 @@
+#include "commandline.h"
 #include "icon.h"
 #include "mainwindow.h"
 #include "qtdialogs.h"
+#include "startup.h"
 
 #include <QApplication>
+#include <cstdio>
+
+// --help and --version on standard output, a mistake on standard error.
+static int printAndEnd(const CommandLine &command)
+{
+    std::FILE *out = command.toStandardError ? stderr : stdout;
+    std::fputs(command.text.toLocal8Bit().constData(), out);
+    std::fflush(out);
+    return command.exitCode;
+}
 
 int main(int argc, char *argv[])
 {
+    // Read before Qt starts, so that --help, --version and a wrong --documents are
+    // answered without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine command = parseCommandLine(arguments);
+    if (!command.run && !command.unknownArguments)
+        return printAndEnd(command);
+
     QApplication app(argc, argv);
+    // QApplication has taken out its own options (-style, -platform, -session …);
+    // what is left must be this program's.
+    if (!command.run) {
+        command = parseCommandLine(QCoreApplication::arguments());
+        if (!command.run)
+            return printAndEnd(command);
+    }
     QApplication::setApplicationName(QStringLiteral("Tavelin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavelin"));
     QApplication::setWindowIcon(tavelinIcon());
 
     QtDialogs dialogs;
     MainWindow window(dialogs);
+    // A question at start-up comes before the window shows, on its own.
+    findGameForWindow(window, dialogs, command.documents);
     dialogs.setMessageOwner(&window);
     window.load();
     window.show();

@@ -5,12 +5,15 @@
 #include "commondialogs.h"
 #include "dialogs.h"
 #include "fileremoval.h"
+#include "gamelocator.h"
 #include "gamepaths.h"
 #include "listbox.h"
 #include "messages.h"
 #include "optioncatalogue.h"
+#include "startup.h"
 #include "stations.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -20,11 +23,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -47,6 +52,17 @@ QString aboutText()
         + CR + CR + QStringLiteral("Made by the Tavelin project:") + CR
         + QStringLiteral("https://tavelin.example.org/") + CR + CR
         + QStringLiteral("Please do not redistribute this program without permission.");
+}
+
+// The About box's last line: the game folder the window works on.
+QString gameFolderInUse()
+{
+    const QString documents = GameLocation::documentsFolder();
+    if (!GameLocator::holdsGame(documents))
+        return QStringLiteral("No game folder found. To choose it, right-click the window.");
+    return QStringLiteral("Game folder: ")
+        + QDir::toNativeSeparators(GameLocator::gameFolder(documents)) + CR
+        + QStringLiteral("To choose another, right-click the window.");
 }
 
 // The selected entry of a list, -1 when none is: not Qt's current one, since
@@ -105,6 +121,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     setFixedSize(ClientWidthTwips / TwipsPerPixel, ClientHeightTwips / TwipsPerPixel);
 
     buildControls();
+    addGameFolderMenu();
 
     buttonStateTimer.setObjectName(QStringLiteral("Timer1"));
     buttonStateTimer.setSingleShot(true);
@@ -318,6 +335,7 @@ void MainWindow::updateMode()
         break;
     }
     }
+    showWhyEmpty();
     // Screen readers read the hint line by its name.
     hintLabel->setAccessibleName(hintLabel->text());
     buttonStateTimer.start();
@@ -325,7 +343,58 @@ void MainWindow::updateMode()
 
 void MainWindow::showAbout()
 {
-    dialogs.message(aboutText(), StyleInformation, QString::fromLatin1(AppTitle));
+    dialogs.message(aboutText() + CR + CR + gameFolderInUse(), StyleInformation,
+                    QString::fromLatin1(AppTitle));
+}
+
+void MainWindow::addGameFolderMenu()
+{
+    // A right-click on the window (or the keyboard's menu key) offers the folder
+    // chooser; the controls keep their places.
+    auto *choose = new QAction(QStringLiteral("Choose Game Folder\u2026"), this);
+    choose->setObjectName(QStringLiteral("chooseGameFolderAction"));
+    connect(choose, &QAction::triggered, this, &MainWindow::chooseGameFolder);
+    addAction(choose);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Keyboards without a menu key have Shift+F10, which X11 does not turn into a
+    // context menu request by itself; the menu opens on the control in focus.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QWidget *at = focusWidget() ? focusWidget() : this;
+        QMenu::exec(actions(), at->mapToGlobal(at->rect().center()), nullptr, this);
+    });
+}
+
+void MainWindow::setMissingGameText(const QString &line, const QString &details)
+{
+    missingGameLine = line;
+    missingGameDetails = details;
+    showWhyEmpty();
+}
+
+void MainWindow::showWhyEmpty()
+{
+    // A game started since then has made its folder: the mode's own hint stands.
+    const bool missing =
+        !missingGameLine.isEmpty() && !GameLocator::holdsGame(GameLocation::documentsFolder());
+    if (missing)
+        hintLabel->setText(missingGameLine);
+    hintLabel->setToolTip(missing ? missingGameDetails : QString());
+}
+
+void MainWindow::chooseGameFolder()
+{
+    const QString inUse = GameLocation::documentsFolder();
+    const QString chosen = dialogs.chooseGameFolder(
+        GameLocator::foundDocuments(GameLocator::inputsFromEnvironment()),
+        GameLocator::holdsGame(inUse) ? inUse : QString());
+    if (chosen.isEmpty())
+        return;
+    GameLocator::rememberDocuments(chosen);
+    useGameDocuments(chosen);
+    missingGameLine.clear();
+    missingGameDetails.clear();
+    updateMode();
 }
 
 void MainWindow::reloadPreview()

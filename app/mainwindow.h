@@ -56,6 +56,10 @@ public:
 
     Mode mode() const;
 
+    // When no game folder was found: the hint line says so in every mode, and its
+    // tooltip says where the search looked, until the game's folder is there.
+    void setMissingGameText(const QString &line, const QString &details);
+
     // The folders behind the station list, at the same rows.
     const QStringList &stationPaths() const { return stationFolders; }
 
@@ -72,6 +76,9 @@ public slots:
     void updateMode();
     void showAbout();
     void updateButtonStates();
+    // Lets the player pick the game's documents folder (the window's context menu),
+    // remembers it and rebuilds the mode on it.
+    void chooseGameFolder();
 
     // Music and Movies
     void showStationTracks();
@@ -111,6 +118,9 @@ private:
     void buildControls();
     template<typename T>
     T *make(T *&slot);
+
+    void addGameFolderMenu();
+    void showWhyEmpty();
 
     void reloadPreview();
     void buildOptionTree();
@@ -175,4 +185,7 @@ private:
     QStringList stationFolders; // parallel to stationList
     TrackFolder tracks;         // files of the selected station, parallel to trackList
     CheatLineList cheatLines;
+
+    QString missingGameLine;    // empty once a game folder is in use
+    QString missingGameDetails;
 };

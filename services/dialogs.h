@@ -54,6 +54,17 @@ public:
     };
     virtual ColorAnswer chooseColor(const ColorRequest &request) = 0;
 
+    // Asks which documents folder holds the game to work on: candidates are full
+    // paths, newest game folder first; current, the folder in use, is selected
+    // (empty: none). Returns the chosen documents folder, empty when cancelled.
+    // Without a chooser of its own, a seam answers as if cancelled.
+    virtual QString chooseGameFolder(const QStringList &candidates, const QString &current)
+    {
+        Q_UNUSED(candidates);
+        Q_UNUSED(current);
+        return {};
+    }
+
     // Error code of the last dialog shown (0: none). Qt's dialogs have no failure
     // of their own to report, so the real implementation always answers 0.
     virtual qint32 lastDialogError() const = 0;

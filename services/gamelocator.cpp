@@ -371,7 +371,7 @@ QString NotFoundText::details() const
 NotFoundText notFoundText(const QStringList &lookedIn, const QString &home)
 {
     NotFoundText text;
-    text.line = QStringLiteral("No game folder found. Start the game once, or choose its folder.");
+    text.line = QStringLiteral("No game folder found. Start the game once, or right-click to choose it.");
     const QString base = QDir::cleanPath(home);
     const bool shorten = !home.isEmpty() && base != QLatin1String("/");
     for (const QString &place : lookedIn) {

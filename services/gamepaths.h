@@ -14,9 +14,9 @@ QString specialFolder(qint32 folder);
 // folder up again, so a moved folder is followed at once; nothing is cached and no
 // folder is ever created. When the documents folder is unknown the tail stands alone.
 namespace GameLocation {
-// The documents folder the game's files are looked for under: the one set at
-// start-up when the game was found elsewhere (a Wine prefix, the command line),
-// otherwise the platform's documents folder, looked up afresh.
+// The documents folder the game's files are looked for under: the one set when
+// the game is used elsewhere (a Wine prefix, the command line, the player's
+// choice), otherwise the platform's documents folder, looked up afresh.
 void setDocumentsFolder(const QString &folder);
 QString documentsFolder();
 

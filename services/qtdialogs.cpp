@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "commondialogs.h"
+#include "gamefolderchooser.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -133,4 +134,11 @@ Dialogs::ColorAnswer QtDialogs::chooseColor(const ColorRequest &request)
     answer.accepted = true;
     answer.rgb = rgbValue(dialog->selectedColor());
     return answer;
+}
+
+QString QtDialogs::chooseGameFolder(const QStringList &candidates, const QString &current)
+{
+    // Owned by the window once it exists; at start-up, before it does, on its own.
+    GameFolderChooser chooser(candidates, current, ownerWidget(m_messageOwner));
+    return chooser.exec() == QDialog::Accepted ? chooser.documents() : QString();
 }

@@ -2,6 +2,7 @@
 // empty window shows when no game was found.
 #include "gamefolderchooser.h"
 #include "gamelocator.h"
+#include "qtdialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -76,6 +77,41 @@ private slots:
         poll.start(10);
         QCOMPARE(d.exec(), int(QDialog::Accepted));
         QCOMPARE(d.documents(), QStringLiteral("/b/Documents"));
+    }
+
+    void throughTheDialogSeam()
+    {
+        // The window asks through its dialog seam, whose real side runs this chooser.
+        QtDialogs dialogs;
+        QStringList shown;
+        QString selectedAtFirst;
+        bool cancel = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<GameFolderChooser *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            shown = rows(*d);
+            selectedAtFirst = d->documents();
+            if (cancel) {
+                QTest::keyClick(list(*d), Qt::Key_Escape);
+                return;
+            }
+            clickRow(*d, 2);
+            QTest::mouseClick(okButton(*d), Qt::LeftButton);
+        });
+        poll.start(5);
+        QCOMPARE(dialogs.chooseGameFolder({"/a/Documents", "/b/Documents"}, QStringLiteral("/given")),
+                 QStringLiteral("/b/Documents"));
+        QCOMPARE(shown, QStringList({"/given", "/a/Documents", "/b/Documents"}));
+        QCOMPARE(selectedAtFirst, QStringLiteral("/given"));
+
+        cancel = true;
+        poll.start(5);
+        QCOMPARE(dialogs.chooseGameFolder({"/a/Documents"}, {}), QString());
+        QCOMPARE(shown, QStringList{"/a/Documents"});
+        QVERIFY(selectedAtFirst.isEmpty());
     }
 
     void folderInUseNotFoundBySearch()

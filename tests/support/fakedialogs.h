@@ -26,6 +26,13 @@ public:
     QList<ColorRequest> colorRequests;
     QQueue<ColorAnswer> colorAnswers;    // cancel when empty
 
+    struct GameFolderRequest {
+        QStringList candidates;
+        QString current;
+    };
+    QList<GameFolderRequest> gameFolderRequests;
+    QQueue<QString> gameFolderAnswers;   // cancel when empty
+
     QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
     qint32 currentError = 0;
 
@@ -59,6 +66,12 @@ public:
         throwIfFailing();
         nextError();
         return colorAnswers.isEmpty() ? ColorAnswer{} : colorAnswers.dequeue();
+    }
+
+    QString chooseGameFolder(const QStringList &candidates, const QString &current) override
+    {
+        gameFolderRequests.append({candidates, current});
+        return gameFolderAnswers.isEmpty() ? QString() : gameFolderAnswers.dequeue();
     }
 
     qint32 lastDialogError() const override { return currentError; }

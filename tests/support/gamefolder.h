@@ -20,14 +20,16 @@ public:
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toLocal8Bit());
-        // QSettings reads the variable once per process: the program's settings
-        // go to this home as well.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path() + "/.config");
+        // QSettings reads XDG_CONFIG_HOME once per process: the program's own
+        // settings go to this home too, never to the user's.
+        setSettingsPath(m_home.path() + "/.config");
     }
     ~GameFolder()
     {
         qputenv("HOME", m_oldHome);
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        setSettingsPath(m_oldConfig.isEmpty() ? QString::fromLocal8Bit(m_oldHome) + "/.config"
+                                              : QString::fromLocal8Bit(m_oldConfig));
     }
     GameFolder(const GameFolder &) = delete;
     GameFolder &operator=(const GameFolder &) = delete;
@@ -60,6 +62,12 @@ public:
     }
 
 private:
+    static void setSettingsPath(const QString &config)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    }
+
     QTemporaryDir m_home;
     QByteArray m_oldHome;
     QByteArray m_oldConfig;

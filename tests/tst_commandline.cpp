@@ -1,0 +1,85 @@
+// The program as a player starts it from a terminal: --help, --version and a wrong
+// --documents answer without a display, Qt's own options are still taken.
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void run_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "@" stands for a folder with no game
+        QTest::addColumn<QString>("platform");      // xcb: without a display, Qt would stop the program
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");           // patterns; empty: nothing printed there
+        QTest::addColumn<QString>("err");
+
+        const QString xcb = QStringLiteral("xcb");
+        const QString offscreen = QStringLiteral("offscreen");
+        QTest::newRow("--version") << QStringList{"--version"} << xcb << 0 << "^tavelin \\d+\\.\\d+\\.\\d+\\n$" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << xcb << 0
+                                << "^Usage: tavelin \\[options\\]\\n[\\s\\S]*--documents <dir>" << "";
+        QTest::newRow("no game there") << QStringList{"--documents", "@"} << xcb << 2 << ""
+                                       << "^tavelin: \".*\" does not hold the game's folder \"EA Games/The Sims 2\"\\.\\n";
+        QTest::newRow("missing folder") << QStringList{"--documents=@/missing"} << xcb << 2 << ""
+                                        << "does not hold the game's folder";
+        QTest::newRow("empty folder name") << QStringList{"--documents="} << xcb << 2 << ""
+                                           << "^tavelin: --documents needs a folder\\.\\nTry 'tavelin --help'";
+        // Qt's own options go to Qt; what is left is read as before.
+        QTest::newRow("-platform, then a wrong folder") << QStringList{"-platform", "offscreen", "--documents", "@"} << xcb
+                                                        << 2 << "" << "does not hold the game's folder";
+        QTest::newRow("-style, then --version") << QStringList{"-style", "fusion", "--version"} << offscreen << 0
+                                                << "^tavelin \\d" << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << offscreen << 2 << ""
+                                        << "^tavelin: Unknown option 'bogus'\\.\\n";
+        QTest::newRow("stray argument") << QStringList{"Documents"} << offscreen << 2 << ""
+                                        << "^tavelin: unexpected argument \"Documents\"\\.\\n";
+    }
+
+    void run()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        for (QString &a : arguments)
+            a.replace(QLatin1Char('@'), home.filePath(QStringLiteral("Documents")));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "WINEPREFIX"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("run"))); // private, as Qt wants it
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+
+        QProcess tavelin;
+        tavelin.setProcessEnvironment(env);
+        tavelin.start(QStringLiteral(TAVELIN_BINARY), arguments);
+        QVERIFY(tavelin.waitForFinished(30000));
+        const QString stdOut = QString::fromLocal8Bit(tavelin.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(tavelin.readAllStandardError());
+        QVERIFY2(tavelin.exitStatus() == QProcess::NormalExit, qPrintable(stdErr));
+        QCOMPARE(tavelin.exitCode(), exitCode);
+        const auto matches = [](const QString &text, const QString &pattern) {
+            return pattern.isEmpty() ? text.isEmpty() : QRegularExpression(pattern).match(text).hasMatch();
+        };
+        QVERIFY2(matches(stdOut, out), qPrintable(stdOut));
+        QVERIFY2(matches(stdErr, err), qPrintable(stdErr));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
