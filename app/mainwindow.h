@@ -105,6 +105,8 @@ private:
 
     void reloadPreview();
     void buildOptionTree();
+    // Sets the marks of the built tree to what the cheat lines say.
+    void showOptionStates();
     void setAllOptions(bool on);
     QString selectedTrackPath() const;
     QString chooseMediaFile(bool open);
