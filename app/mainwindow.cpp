@@ -4,6 +4,7 @@
 #include "backgroundcolour.h"
 #include "commondialogs.h"
 #include "dialogs.h"
+#include "fileread.h"
 #include "fileremoval.h"
 #include "gamelocator.h"
 #include "gamepaths.h"
@@ -236,6 +237,8 @@ void MainWindow::buildControls()
     optionTree->setHeaderHidden(true);
     optionTree->setRootIsDecorated(false);
     optionTree->setColumnCount(1);
+    // One font for every row: one row is measured, not fourteen.
+    optionTree->setUniformRowHeights(true);
 
     // The four option buttons are one exclusive group, drawn as push buttons that
     // stay pressed while selected; a button's id is its mode.
@@ -314,12 +317,17 @@ void MainWindow::updateMode()
         hintLabel->setText(HintBodyShop);
         reloadPreview();
         break;
-    case Mode::Tweak:
+    case Mode::Tweak: {
         hintLabel->setText(HintTweak);
-        // A file that cannot be read gives no lines: every option shows its default.
-        cheatLines.load(GameLocation::cheatFile());
+        // No file gives no lines: every option shows its default. So does a
+        // file that cannot be read in full, which is then never saved over.
+        const QString path = GameLocation::cheatFile();
+        cheatLines.load(path);
         buildOptionTree();
+        if (cheatLines.state() == CheatLineList::FileState::Unreadable)
+            warn(cheatReadFailedText(path, cheatLines.failure()));
         break;
+    }
     case Mode::Music:
     case Mode::Movies: {
         const bool movies = current == Mode::Movies;
@@ -425,9 +433,14 @@ void MainWindow::changeColour()
 
 void MainWindow::restoreDefaultBackground()
 {
-    // Without the file the Body Shop shows its own background. A file that cannot
-    // be removed stays, and the preview shows it again.
-    QFile::remove(GameLocation::backgroundBitmap());
+    // Without the file the Body Shop shows its own background. Behind a link it
+    // is the file the game reads that goes, as a save writes there; the link
+    // stays. A file that cannot be removed stays, and the preview shows it again.
+    const QString target = fileBehindLinks(GameLocation::backgroundBitmap());
+    qint32 errNumber = 0;
+    QString errDescription;
+    if (!target.isEmpty() && !removeFile(dialogs, target, false, errNumber, errDescription))
+        warn(deleteFailedText(target, errDescription));
     reloadPreview();
 }
 
@@ -447,25 +460,53 @@ void MainWindow::buildOptionTree()
 {
     const QSignalBlocker quiet(optionTree);
     optionTree->clear();
-    for (const GameOption &option : optionCatalogue) {
-        auto *node = new QTreeWidgetItem(optionTree, {QString::fromLatin1(option.label)});
+    const auto states = optionStates(cheatLines);
+    QList<QTreeWidgetItem *> nodes;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+        const GameOption &option = optionCatalogue[i];
+        auto *node = new QTreeWidgetItem(QStringList{QString::fromLatin1(option.label)});
         node->setData(0, NodeKeyRole, QString::fromLatin1(option.key));
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        const bool on =
-            cheatLines.isBoolpropCheatOn(QString::fromLatin1(option.key), option.defaultOn);
-        node->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+        node->setCheckState(0, states[i] ? Qt::Checked : Qt::Unchecked);
+        nodes << node;
     }
+    optionTree->addTopLevelItems(nodes);
+}
+
+void MainWindow::showOptionStates()
+{
+    const QSignalBlocker quiet(optionTree);
+    const auto states = optionStates(cheatLines);
+    for (int i = 0; i < optionTree->topLevelItemCount() && i < int(states.size()); ++i)
+        optionTree->topLevelItem(i)->setCheckState(0, states[i] ? Qt::Checked : Qt::Unchecked);
 }
 
 void MainWindow::toggleOption(QTreeWidgetItem *option)
 {
     const QString key = option->data(0, NodeKeyRole).toString();
-    applyOptionToggle(cheatLines, key, option->checkState(0) == Qt::Checked);
+    const bool on = option->checkState(0) == Qt::Checked;
     const QString path = GameLocation::cheatFile();
-    const QString failure = cheatLines.save(path);
-    // The box now disagrees with what the game will read: say so.
-    if (!failure.isEmpty())
-        warn(cheatSaveFailedText(path, failure));
+    const CheatLineList::Update done = cheatLines.update(
+        path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
+    switch (done.result) {
+    case CheatLineList::Update::Refused:
+        // Saving would put part of the player's file in place of all of it.
+        {
+            const QSignalBlocker quiet(optionTree);
+            option->setCheckState(0, on ? Qt::Unchecked : Qt::Checked);
+        }
+        warn(cheatReadFailedText(path, done.reason));
+        return;
+    case CheatLineList::Update::SaveFailed:
+        // The box now disagrees with what the game will read: say so.
+        warn(cheatSaveFailedText(path, done.reason));
+        break;
+    case CheatLineList::Update::Saved:
+        break;
+    }
+    // Another program had changed the file: show what it says now.
+    if (done.reread)
+        showOptionStates();
 }
 
 void MainWindow::setAllOptions(bool on)
@@ -481,9 +522,14 @@ void MainWindow::deselectAllOptions() { setAllOptions(false); }
 
 void MainWindow::restoreDefaultOptions()
 {
-    // Without the file the game starts with its own defaults. A file that cannot
-    // be removed stays, and the rebuilt tree shows it again.
-    QFile::remove(GameLocation::cheatFile());
+    // The options' lines go and the player's own stay. A file that cannot be
+    // changed stays as it was, and the rebuilt tree shows it again; one that
+    // cannot be read is reported by the rebuild.
+    const DefaultsRestored done = restoreOptionDefaults(cheatLines, GameLocation::cheatFile());
+    if (done.result == DefaultsRestored::DeleteFailed)
+        warn(deleteFailedText(done.path, done.reason));
+    else if (done.result == DefaultsRestored::SaveFailed)
+        warn(cheatSaveFailedText(done.path, done.reason));
     updateMode();
 }
 

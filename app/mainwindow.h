@@ -124,6 +124,8 @@ private:
 
     void reloadPreview();
     void buildOptionTree();
+    // Sets the marks of the built tree to what the cheat lines say.
+    void showOptionStates();
     void setAllOptions(bool on);
     QString selectedTrackPath() const;
     // The folder a file dialog of the mode starts in: the one used last for

@@ -1,138 +1,549 @@
 #include "cheatlines.h"
 
-#include "messages.h"
 #include "filewrite.h"
+#include "messages.h"
 
-#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Comments and blank lines are the player's: no option reads or replaces them.
-bool isPlayersNote(const QByteArray &line)
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF", 3);
+constexpr qsizetype BoolpropHeadSize = 9; // "boolprop "
+
+// Letter case does not count when lines are matched, but only ASCII letters
+// fold: lines are raw bytes in whatever encoding the player's editor used, and
+// a non-ASCII byte must never equal another one (a Latin-1 folding would match
+// bytes inside UTF-8 text). Lines are compared in place, never copied.
+constexpr char foldAscii(char c)
 {
-    return line.isEmpty() || line.front() == '#';
+    return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
 }
 
-// Letter case does not count when lines are matched. Lines stay raw bytes and
-// QByteArray folds ASCII letters only: a non-ASCII byte can never equal the
-// ASCII text of a key.
-QByteArray lowered(QByteArrayView text)
+// Eight bytes folded at once: bit 5 is set in each byte from 'A' to 'Z'. The
+// high bits are cleared before the additions, so no carry crosses a byte.
+inline quint64 foldAscii(quint64 bytes)
 {
-    return text.toByteArray().toLower();
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 high = 0x8080808080808080ull;
+    const quint64 low = bytes & ~high;
+    const quint64 fromA = low + ones * (0x80 - 'A');
+    const quint64 pastZ = low + ones * (0x80 - 'Z' - 1);
+    return bytes | ((fromA & ~pastZ & ~bytes & high) >> 2);
+}
+
+QByteArray folded(QByteArrayView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), out.begin(), [](char c) { return foldAscii(c); });
+    return out;
+}
+
+// Whether n bytes of text equal n bytes that are already folded, letter case
+// aside. Most lines differ from a key in their first byte.
+inline bool equalsFolded(const char *text, const char *lower, qsizetype n)
+{
+    if (n > 0 && foldAscii(text[0]) != lower[0])
+        return false;
+    for (; n >= 8; text += 8, lower += 8, n -= 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, text, 8);
+        std::memcpy(&y, lower, 8);
+        if (foldAscii(x) != y)
+            return false;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        if (foldAscii(text[i]) != lower[i])
+            return false;
+    return true;
+}
+
+// The same, for small letters a to z only: setting bit 5 of a byte turns
+// exactly the ASCII capitals into small letters, and no other byte into one.
+inline bool equalsLetters(const char *text, const char *letters, qsizetype n)
+{
+    for (; n >= 4; text += 4, letters += 4, n -= 4) {
+        quint32 x;
+        quint32 y;
+        std::memcpy(&x, text, 4);
+        std::memcpy(&y, letters, 4);
+        if ((x | 0x20202020u) != y)
+            return false;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        if (char(text[i] | 0x20) != letters[i])
+            return false;
+    return true;
+}
+
+// "boolprop " in any letter case at the start of a line of at least nine bytes.
+inline bool startsWithBoolprop(const char *line)
+{
+    quint64 word;
+    quint64 letters;
+    std::memcpy(&word, line, 8);
+    std::memcpy(&letters, "boolprop", 8);
+    return (word | 0x2020202020202020ull) == letters && line[8] == ' ';
+}
+
+// Comments and blank lines are the player's: no option reads or replaces them.
+inline bool isPlayersNote(const char *line, qsizetype length)
+{
+    return length == 0 || line[0] == '#';
+}
+
+// Whether a setter replaces the line: its first characters, as many as the
+// head ("boolprop " or none) and the key have, are head and key in any case.
+inline bool setterMatches(const char *line, qsizetype length, bool boolprop,
+                          QByteArrayView foldedKey)
+{
+    const qsizetype head = boolprop ? BoolpropHeadSize : 0;
+    return length >= head + foldedKey.size() && !isPlayersNote(line, length)
+        && (!boolprop || startsWithBoolprop(line))
+        && equalsFolded(line + head, foldedKey.data(), foldedKey.size());
+}
+
+// Calls line(begin, length) for each line of text[from, n): a line ends at
+// LF, at CR LF or at a lone CR; a last line without an end is a line too.
+template<typename Line>
+inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line)
+{
+    qsizetype begin = from;
+    // Each CR or LF found ends the line begun at `begin`, except the LF of a CR LF.
+    const auto endAt = [&](qsizetype at) {
+        if (at < begin)
+            return; // the LF of a CR LF found in the block before
+        line(text + begin, at - begin);
+        begin = at + (text[at] == '\r' && at + 1 < n && text[at + 1] == '\n' ? 2 : 1);
+    };
+    qsizetype at = from;
+#if defined(__SSE2__) && defined(__GNUC__)
+    // Sixteen bytes at a time: one bit for each CR or LF among them.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; at + 16 <= n; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+        unsigned ends = crs | (lfs & ~(crs << 1));
+        while (ends) {
+            endAt(at + __builtin_ctz(ends));
+            ends &= ends - 1;
+        }
+    }
+    for (; at < n; ++at)
+        if (text[at] == '\n' || text[at] == '\r')
+            endAt(at);
+#else
+    while (at < n) {
+        const auto *lf = static_cast<const char *>(std::memchr(text + at, '\n', size_t(n - at)));
+        const qsizetype lineEnd = lf ? lf - text : n;
+        while (const auto *cr = static_cast<const char *>(
+                   std::memchr(text + at, '\r', size_t(lineEnd - at)))) {
+            endAt(cr - text);
+            at = cr - text + 1;
+        }
+        if (lf)
+            endAt(lineEnd);
+        at = lineEnd + 1;
+    }
+#endif
+    if (begin < n)
+        line(text + begin, n - begin);
+}
+
+// Text that cannot be edited line by line as 8-bit text: named, never rewritten.
+const char *wideEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return "UTF-32 (little-endian)";
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return "UTF-32 (big-endian)";
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2)))
+        return "UTF-16 (little-endian)";
+    if (bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
+        return "UTF-16 (big-endian)";
+    return nullptr;
 }
 
 } // namespace
 
-QList<QByteArray> CheatLineList::splitLines(const QByteArray &bytes)
+CheatLineList CheatLineList::fromBytes(const QByteArray &bytes)
 {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+    FileRead read;
+    read.status = FileRead::Read;
+    read.bytes = bytes;
+    CheatLineList list;
+    list.take(std::move(read));
+    return list;
+}
+
+qsizetype CheatLineList::firstLineAt() const
+{
+    return m_byteOrderMark ? ByteOrderMark.size() : 0;
+}
+
+void CheatLineList::split() const
+{
+    if (m_split)
+        return;
+    m_split = true;
+    m_lines.clear();
+    m_lines.reserve(size_t(m_text.size() / 32));
+    const char *const text = m_text.constData();
+    scanLines(text, firstLineAt(), m_text.size(), [&](const char *line, qsizetype length) {
+        m_lines.push_back({quint32(line - text), quint32(length)});
+    });
+}
+
+template<typename Visit>
+void CheatLineList::forEachLine(Visit &&visit) const
+{
+    const char *const text = m_text.constData();
+    if (!m_split) {
+        // Lines are split only when the first one changes: reading the states
+        // looks at the text itself.
+        scanLines(text, firstLineAt(), m_text.size(), visit);
+        return;
     }
-    if (start < n)
-        lines.append(bytes.mid(start));
-    return lines;
+    for (const Span s : m_lines)
+        visit(text + s.offset, qsizetype(s.length));
+}
+
+qsizetype CheatLineList::count() const
+{
+    split();
+    return qsizetype(m_lines.size());
+}
+
+QByteArrayView CheatLineList::line(qsizetype i) const
+{
+    split();
+    const Span s = m_lines[size_t(i)];
+    return {m_text.constData() + s.offset, qsizetype(s.length)};
+}
+
+QList<QByteArray> CheatLineList::lines() const
+{
+    QList<QByteArray> out;
+    out.reserve(count());
+    forEachLine([&](const char *line, qsizetype length) { out.append(QByteArray(line, length)); });
+    return out;
 }
 
 QByteArray CheatLineList::toBytes() const
 {
-    qsizetype size = 0;
-    for (const QByteArray &line : m_lines)
-        size += line.size() + 2;
     QByteArray out;
-    out.reserve(size);
-    for (const QByteArray &line : m_lines) {
-        out += line;
-        out += "\r\n";
-    }
+    render(out);
     return out;
 }
 
-bool CheatLineList::load(const QString &path)
+void CheatLineList::render(QByteArray &out) const
+{
+    split();
+    qsizetype size = firstLineAt();
+    for (const Span s : m_lines)
+        size += s.length + 2;
+    // Room for the lines that later toggles add, so that adding one does not
+    // copy the whole text.
+    out.reserve(size + 4096);
+    out.resize(size);
+    char *p = out.data();
+    if (m_byteOrderMark) {
+        std::memcpy(p, ByteOrderMark.data(), size_t(ByteOrderMark.size()));
+        p += ByteOrderMark.size();
+    }
+    // Lines that lie one after the other in the text, each already ended by
+    // CR LF, are copied as one run.
+    const char *const text = m_text.constData();
+    const qsizetype textSize = m_text.size();
+    qsizetype runBegin = 0;
+    qsizetype runEnd = 0;
+    const auto flush = [&] {
+        std::memcpy(p, text + runBegin, size_t(runEnd - runBegin));
+        p += runEnd - runBegin;
+        runBegin = runEnd = 0;
+    };
+    for (const Span s : m_lines) {
+        const qsizetype end = qsizetype(s.offset) + s.length;
+        if (end + 2 <= textSize && text[end] == '\r' && text[end + 1] == '\n') {
+            if (runEnd != qsizetype(s.offset) || runEnd == 0) {
+                flush();
+                runBegin = s.offset;
+            }
+            runEnd = end + 2;
+            continue;
+        }
+        flush();
+        std::memcpy(p, text + s.offset, s.length);
+        p += s.length;
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    flush();
+}
+
+CheatLineList::FileState CheatLineList::load(const QString &path)
+{
+    return take(readRegularFile(path, MaxFileSize, std::exchange(m_text, {})));
+}
+
+CheatLineList::FileState CheatLineList::take(FileRead read)
 {
     m_lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A read that fails part way keeps the lines read before it.
-    m_lines = splitLines(file.readAll());
-    return true;
+    m_split = false;
+    if (m_text.capacity() > m_spare.capacity())
+        m_spare = std::move(m_text);
+    m_text.clear();
+    m_savedSize = 0;
+    m_byteOrderMark = false;
+    m_failure.clear();
+    m_stamp = read.stamp;
+    switch (read.status) {
+    case FileRead::Missing:
+        m_state = FileState::Missing;
+        break;
+    case FileRead::Unreadable:
+        m_state = FileState::Unreadable;
+        m_failure = read.reason;
+        break;
+    case FileRead::Read:
+        if (const char *encoding = wideEncoding(read.bytes)) {
+            // Rewriting it line by line as bytes would garble every line.
+            m_state = FileState::Unreadable;
+            m_failure = QStringLiteral("It holds %1 text; only 8-bit text can be changed here.")
+                            .arg(QLatin1String(encoding));
+            break;
+        }
+        m_state = FileState::Read;
+        m_text = std::move(read.bytes);
+        m_savedSize = m_text.size();
+        m_byteOrderMark = QByteArrayView(m_text).startsWith(ByteOrderMark);
+        break;
+    }
+    return m_state;
 }
 
-QString CheatLineList::save(const QString &path) const
+QString CheatLineList::save(const QString &path)
 {
+    if (m_state == FileState::Unreadable)
+        return m_failure;
+    render(m_spare);
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
-    return replaceFileContents(path, toBytes());
+    const QString reason = replaceFileContents(path, m_spare);
+    if (!reason.isEmpty())
+        return reason;
+    // The file now holds the lines: they point into its bytes from here on.
+    quint32 at = quint32(firstLineAt());
+    for (Span &s : m_lines) {
+        s.offset = at;
+        at += s.length + 2;
+    }
+    std::swap(m_text, m_spare);
+    m_savedSize = m_text.size();
+    m_state = FileState::Read;
+    m_stamp = fileStamp(path);
+    return {};
 }
 
-void CheatLineList::replaceOrAppend(const QByteArray &lowerPrefix, const QByteArray &newLine)
+bool CheatLineList::changedSince(const FileRead &now) const
 {
+    if (m_state == FileState::Missing)
+        return now.status != FileRead::Missing;
+    return now.status != FileRead::Read || now.stamp != m_stamp
+        || QByteArrayView(now.bytes) != QByteArrayView(m_text).first(m_savedSize);
+}
+
+CheatLineList::Update CheatLineList::update(const QString &path,
+                                            const std::function<void(CheatLineList &)> &change)
+{
+    Update done;
+    // Most often the file is as it was left, which is checked without reading
+    // it whole; otherwise it is read again and compared.
+    const bool asLeft = m_state == FileState::Read
+        && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+    if (!asLeft && m_state != FileState::Unreadable) {
+        FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
+        if (changedSince(now)) {
+            done.reread = true;
+            take(std::move(now));
+        }
+    }
+    if (m_state == FileState::Unreadable) {
+        done.result = Update::Refused;
+        done.reason = m_failure;
+        return done;
+    }
+    change(*this);
+    done.reason = save(path);
+    if (!done.reason.isEmpty())
+        done.result = Update::SaveFailed;
+    return done;
+}
+
+CheatLineList::Span CheatLineList::store(QByteArrayView newLine)
+{
+    split();
+    const Span s{quint32(m_text.size()), quint32(newLine.size())};
+    m_text.append(newLine);
+    return s;
+}
+
+void CheatLineList::replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine)
+{
+    const QByteArray lowerKey = folded(key);
+    const Span fresh = store(newLine);
+    const char *const text = m_text.constData();
     bool found = false;
-    for (QByteArray &line : m_lines) {
-        if (isPlayersNote(line))
-            continue;
-        if (lowered(QByteArrayView(line).first(qMin(line.size(), lowerPrefix.size())))
-            == lowerPrefix) {
-            line = newLine;
+    for (Span &s : m_lines) {
+        if (setterMatches(text + s.offset, s.length, boolprop, lowerKey)) {
+            s = fresh;
             found = true;
         }
     }
     if (!found)
-        m_lines.append(newLine);
+        m_lines.push_back(fresh);
 }
 
 void CheatLineList::setBoolpropCheat(const QString &key, bool on)
 {
     const QByteArray name = key.toUtf8();
-    replaceOrAppend("boolprop " + lowered(name),
-                    "boolProp " + name + ' ' + fixBoolean(on).toLatin1());
+    replaceOrAppend(true, name, "boolProp " + name + ' ' + fixBoolean(on).toLatin1());
 }
 
 void CheatLineList::setBasicCheat(const QString &key, bool on)
 {
     const QByteArray name = key.toUtf8();
-    replaceOrAppend(lowered(name), name + ' ' + fixBasic(on).toLatin1());
+    replaceOrAppend(false, name, name + ' ' + fixBasic(on).toLatin1());
 }
 
-bool CheatLineList::lastState(const QByteArray &lowerOn, const QByteArray &lowerOff,
-                              bool defaultOn) const
+qsizetype CheatLineList::removeBoolpropCheats(std::span<const QByteArrayView> keys)
 {
-    bool result = defaultOn;
-    for (const QByteArray &line : m_lines) {
-        if (isPlayersNote(line) || (line.size() != lowerOn.size() && line.size() != lowerOff.size()))
-            continue;
-        const QByteArray lower = lowered(line);
-        if (lower == lowerOn)
-            result = true;
-        else if (lower == lowerOff)
-            result = false;
+    split();
+    QList<QByteArray> lowerKeys;
+    for (QByteArrayView key : keys)
+        lowerKeys << folded(key);
+    const auto before = m_lines.size();
+    const char *const text = m_text.constData();
+    std::erase_if(m_lines, [&](Span s) {
+        return std::any_of(lowerKeys.begin(), lowerKeys.end(), [&](const QByteArray &key) {
+            return setterMatches(text + s.offset, s.length, true, key);
+        });
+    });
+    return qsizetype(before - m_lines.size());
+}
+
+bool CheatLineList::holdsOnlyBlankLines() const
+{
+    bool blank = true;
+    forEachLine([&](const char *line, qsizetype length) {
+        blank = blank && std::all_of(line, line + length, [](char c) { return c == ' ' || c == '\t'; });
+    });
+    return blank;
+}
+
+// A line counts for a key when it is, in any letter case, the head
+// ("boolprop " or none), the key, a blank and the word of a state, exactly:
+// nothing before, between or after. The last such line decides.
+void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
+                           std::span<const QByteArrayView> keys, std::span<bool> states) const
+{
+    // The keys folded and by length, so that a line is compared only with the
+    // keys as long as its own: bucket n holds byLength[firstOf[n]] up to
+    // byLength[firstOf[n + 1]] (bucket 63: 63 bytes or more).
+    constexpr qsizetype Buckets = 64;
+    const auto bucket = [](qsizetype length) { return size_t(std::min(length, Buckets - 1)); };
+    std::array<qsizetype, Buckets + 1> firstOf{};
+    for (QByteArrayView key : keys)
+        ++firstOf[bucket(key.size()) + 1];
+    for (size_t n = 1; n <= Buckets; ++n)
+        firstOf[n] += firstOf[n - 1];
+    struct Key {
+        QByteArray lower;
+        size_t index;
+    };
+    std::vector<Key> byLength(keys.size());
+    {
+        std::array<qsizetype, Buckets + 1> next = firstOf;
+        for (size_t i = 0; i < keys.size(); ++i)
+            byLength[size_t(next[bucket(keys[i].size())]++)] = {folded(keys[i]), i};
     }
-    return result;
+
+    const qsizetype head = boolprop ? BoolpropHeadSize : 0;
+    const qsizetype shortest = head + 1 + std::min(onWord.size(), offWord.size());
+    // Does the line end with a blank and this word?
+    const auto endsWith = [](const char *line, qsizetype length, QByteArrayView word) {
+        return length > word.size() && line[length - word.size() - 1] == ' '
+            && equalsLetters(line + length - word.size(), word.data(), word.size());
+    };
+    forEachLine([&](const char *line, qsizetype length) {
+        if (length < shortest || isPlayersNote(line, length)
+            || (boolprop && !startsWithBoolprop(line)))
+            return;
+        bool on;
+        qsizetype keyLength;
+        if (endsWith(line, length, onWord)) {
+            on = true;
+            keyLength = length - head - 1 - onWord.size();
+        } else if (endsWith(line, length, offWord)) {
+            on = false;
+            keyLength = length - head - 1 - offWord.size();
+        } else {
+            return;
+        }
+        if (keyLength < 0)
+            return;
+        const size_t n = bucket(keyLength);
+        for (qsizetype k = firstOf[n]; k < firstOf[n + 1]; ++k) {
+            const Key &key = byLength[size_t(k)];
+            if (key.lower.size() == keyLength
+                && equalsFolded(line + head, key.lower.constData(), keyLength))
+                states[key.index] = on;
+        }
+    });
+}
+
+void CheatLineList::boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> out) const
+{
+    states(true, "true", "false", keys, out);
 }
 
 bool CheatLineList::isBoolpropCheatOn(const QString &key, bool defaultOn) const
 {
-    const QByteArray prefix = "boolprop " + lowered(key.toUtf8());
-    return lastState(prefix + " true", prefix + " false", defaultOn);
+    const QByteArray name = key.toUtf8();
+    const QByteArrayView keys[] = {name};
+    bool result[] = {defaultOn};
+    boolpropStates(keys, result);
+    return result[0];
 }
 
 bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
 {
-    const QByteArray name = lowered(key.toUtf8());
-    return lastState(name + " on", name + " off", defaultOn);
+    const QByteArray name = key.toUtf8();
+    const QByteArrayView keys[] = {name};
+    bool result[] = {defaultOn};
+    states(false, "on", "off", keys, result);
+    return result[0];
 }
 
 QString cheatSaveFailedText(const QString &path, const QString &reason)
 {
     return QStringLiteral("The game options could not be saved to") + CR + path + CR + CR + reason
         + CR + CR + QStringLiteral("The game will start with the options it had before.");
+}
+
+QString cheatReadFailedText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The game options could not be read from") + CR + path + CR + CR + reason
+        + CR + CR
+        + QStringLiteral("The file is left as it is: options cannot be changed here until it "
+                         "can be read in full.");
 }

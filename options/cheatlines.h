@@ -1,8 +1,14 @@
 #pragma once
 
+#include "fileread.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <span>
+#include <vector>
 
 // The game's start-up cheat file (Config/userStartup.cheat) held as its lines.
 //
@@ -12,18 +18,51 @@
 // Every other line, comments and blank lines included, is the player's own and
 // is written back byte for byte in its place. Lines are kept as raw bytes: the
 // file's encoding is never guessed, so nothing the program does not change can
-// be altered by a round trip through a code page.
+// be altered by a round trip through a code page. A UTF-8 byte-order mark at
+// the start is kept, and is no part of the first line.
 class CheatLineList
 {
 public:
-    // Empties the list and reads the file into it. A file that cannot be opened
-    // leaves the list empty and returns false.
-    bool load(const QString &path);
+    // What the last load found at the path.
+    enum class FileState {
+        Missing,    // no file: every option has its default
+        Read,       // the lines are the file's
+        Unreadable, // something is there that could not be read in full
+    };
+
+    // No cheat file written by the game or a player comes near this size.
+    static constexpr qint64 MaxFileSize = qint64(64) * 1024 * 1024;
+
+    // Empties the list and reads the file into it. A missing file leaves the
+    // list empty. So does a file that is there but cannot be read in full (a
+    // read error, a folder or a pipe in its place, too large, UTF-16 text): the
+    // list then refuses to be saved over it until the next load, and failure()
+    // says why.
+    FileState load(const QString &path);
+    // The same, with a file that has already been read.
+    FileState take(FileRead read);
+    FileState state() const { return m_state; }
+    const QString &failure() const { return m_failure; }
 
     // Writes every line, each ended by CR LF, as a whole new file that replaces
     // the old one in one step. On failure the old file is untouched and the
-    // system's reason is returned; an empty result means success.
-    QString save(const QString &path) const;
+    // system's reason is returned; an empty result means success. A list whose
+    // file could not be read is never saved: the result is then failure().
+    QString save(const QString &path);
+
+    // How a change reached the file.
+    struct Update {
+        enum Result { Saved, Refused, SaveFailed };
+        Result result = Saved;
+        QString reason;      // why not, unless Saved
+        bool reread = false; // the file had changed and was read again first
+    };
+    // Applies a change to the lines and saves them. When the file is no longer
+    // what was read or last saved (its size, time or bytes), another program
+    // has changed it: it is read again and the change applied to what it holds
+    // now, so that program's lines stay. Refused, with nothing changed, while
+    // the file cannot be read in full.
+    Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
 
     static QString fixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     static QString fixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
@@ -39,19 +78,63 @@ public:
     bool isBoolpropCheatOn(const QString &key, bool defaultOn = false) const;
     bool isBasicCheatOn(const QString &key, bool defaultOn = false) const;
 
-    const QList<QByteArray> &lines() const { return m_lines; }
+    // isBoolpropCheatOn for several keys in one pass over the lines: `states`
+    // holds each key's default on entry and its state on return.
+    void boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> states) const;
 
-    // The file's bytes split into lines: a line ends at CR LF, LF or a lone CR;
-    // a last line without an end is a line too.
-    static QList<QByteArray> splitLines(const QByteArray &bytes);
+    // Removes every line that setBoolpropCheat would replace for one of the
+    // keys; returns how many went.
+    qsizetype removeBoolpropCheats(std::span<const QByteArrayView> keys);
+    // True when no line holds anything but blanks and tabs.
+    bool holdsOnlyBlankLines() const;
+
+    qsizetype count() const;
+    QByteArrayView line(qsizetype i) const;
+    QList<QByteArray> lines() const;
+    bool startsWithByteOrderMark() const { return m_byteOrderMark; }
+
+    // The lines of these bytes, as a file holding them would be loaded: a line
+    // ends at CR LF, LF or a lone CR; a last line without an end is a line too.
+    static CheatLineList fromBytes(const QByteArray &bytes);
+    // The file's bytes for the lines: each line ended by CR LF.
     QByteArray toBytes() const;
 
 private:
-    void replaceOrAppend(const QByteArray &lowerPrefix, const QByteArray &newLine);
-    bool lastState(const QByteArray &lowerOn, const QByteArray &lowerOff, bool defaultOn) const;
+    // A line: a stretch of m_text.
+    struct Span {
+        quint32 offset;
+        quint32 length;
+    };
 
-    QList<QByteArray> m_lines;
+    qsizetype firstLineAt() const;
+    void split() const;
+    template<typename Visit>
+    void forEachLine(Visit &&visit) const;
+    void render(QByteArray &out) const;
+    Span store(QByteArrayView newLine);
+    void replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine);
+    void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
+                std::span<const QByteArrayView> keys, std::span<bool> states) const;
+    bool changedSince(const FileRead &now) const;
+
+    // The file's bytes as read or last saved (the first m_savedSize bytes),
+    // then the text of lines set since: lines point into it and are not copied.
+    QByteArray m_text;
+    qsizetype m_savedSize = 0;
+    // The text before the last save: its storage takes the next file read or
+    // saved, so that a large file does not need fresh memory each time.
+    QByteArray m_spare;
+    // The lines, found when first needed: the states of a file just read are
+    // answered from the text itself.
+    mutable std::vector<Span> m_lines;
+    mutable bool m_split = false;
+    bool m_byteOrderMark = false;
+    FileState m_state = FileState::Missing;
+    QString m_failure;
+    FileStamp m_stamp;
 };
 
 // The warning shown when the options cannot be written to the game's file.
 QString cheatSaveFailedText(const QString &path, const QString &reason);
+// The warning shown when the game's file is there but cannot be read in full.
+QString cheatReadFailedText(const QString &path, const QString &reason);

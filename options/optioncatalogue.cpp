@@ -1,8 +1,35 @@
 #include "optioncatalogue.h"
 
 #include "cheatlines.h"
+#include "fileread.h"
 
-#include <QString>
+#include <QFile>
+
+namespace {
+
+// Every cheat key that an option's toggle writes.
+std::array<QByteArrayView, optionCatalogue.size() + 1> writtenKeys()
+{
+    std::array<QByteArrayView, optionCatalogue.size() + 1> keys;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i)
+        keys[i] = optionCatalogue[i].key;
+    keys.back() = PetActionCancelKey;
+    return keys;
+}
+
+} // namespace
+
+std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines)
+{
+    std::array<QByteArrayView, optionCatalogue.size()> keys;
+    std::array<bool, optionCatalogue.size()> states;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+        keys[i] = optionCatalogue[i].key;
+        states[i] = optionCatalogue[i].defaultOn;
+    }
+    lines.boolpropStates(keys, states);
+    return states;
+}
 
 void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked)
 {
@@ -10,7 +37,36 @@ void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checke
         lines.setBasicCheat(nodeKey.mid(1), checked);
     else
         lines.setBoolpropCheat(nodeKey, checked);
-    // Pets under the player's control also need their own actions cancellable.
     if (nodeKey.toLower() == QLatin1String("controlpets"))
-        lines.setBoolpropCheat(QStringLiteral("PetActionCancel"), checked);
+        lines.setBoolpropCheat(QLatin1String(PetActionCancelKey), checked);
+}
+
+DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path)
+{
+    switch (lines.load(path)) {
+    case CheatLineList::FileState::Missing:
+        return {};
+    case CheatLineList::FileState::Unreadable:
+        return {DefaultsRestored::Unreadable, path, lines.failure()};
+    case CheatLineList::FileState::Read:
+        break;
+    }
+    const auto keys = writtenKeys();
+    const qsizetype removed = lines.removeBoolpropCheats(keys);
+    if (lines.holdsOnlyBlankLines()) {
+        // Without the file the game starts with its own defaults.
+        const QString target = fileBehindLinks(path);
+        QFile file(target);
+        if (!target.isEmpty() && !file.remove())
+            return {DefaultsRestored::DeleteFailed, target, file.errorString()};
+        lines.take({});
+        return {};
+    }
+    // Nothing of the options in it: the player's file stays byte for byte.
+    if (removed == 0)
+        return {};
+    const QString reason = lines.save(path);
+    if (!reason.isEmpty())
+        return {DefaultsRestored::SaveFailed, path, reason};
+    return {};
 }

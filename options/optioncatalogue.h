@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
 class CheatLineList;
-class QString;
 
 // The game options of the Tweak mode, in the order they are shown. The key is
 // both the tree node's key and the cheat's name in the file, letter case as
@@ -31,7 +31,31 @@ inline constexpr std::array<GameOption, 14> optionCatalogue = {{
     {"Debug Cinematics", "debugCinematics", false},
 }};
 
+// "Control Pets" also sets this cheat to its own state: pets under the player's
+// control need their own actions cancellable too.
+inline constexpr auto PetActionCancelKey = "PetActionCancel";
+
+// The state of every option as the lines say (its default where they say
+// nothing), in catalogue order, from one pass over the lines.
+std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines);
+
 // Applies a player's toggle of the option with this node key to the cheat
 // lines: a key beginning with "?" is a basic cheat named by the rest of the
 // key, any other a boolprop cheat; "ControlPets" also sets "PetActionCancel".
 void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked);
+
+// What Restore Defaults did to the cheat file.
+struct DefaultsRestored {
+    enum Result { Done, Unreadable, DeleteFailed, SaveFailed };
+    Result result = Done;
+    QString path;   // the file acted on: behind a link, its target
+    QString reason; // why not, unless Done
+};
+
+// Gives every option its default in the cheat file, keeping the player's own
+// lines: reads the file as it is now and removes every line that a toggle of
+// an option would replace (the linked cheat of "Control Pets" included). What
+// is left is saved; a file left with nothing but blank lines is deleted, as is
+// a link's target, never the link. A file that cannot be read in full is left
+// as it is. `lines` then holds what the file holds.
+DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path);

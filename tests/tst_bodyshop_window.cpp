@@ -80,6 +80,37 @@ private slots:
         QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
+    // Behind a link the game reads the link's target: that is what goes.
+    void restoreDefaultActsBehindALink()
+    {
+        const QString target = m_w.game->home() + "/prefix/userBkg.bmp";
+        GameFolder::write(target, backgroundBitmapBytes(0x0000FF));
+        QVERIFY(QFile::link(target, m_w.game->background()));
+        click("Option4");
+        QCOMPARE(previewColor(), QColor(0xFF, 0, 0));
+        click("Command6");
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QFileInfo(m_w.game->background()).symLinkTarget(), target);
+        QVERIFY(previewColor() == QColor());
+        click("Command6"); // a link that leads nowhere: nothing to remove, nothing to say
+        QVERIFY(QFileInfo(m_w.game->background()).isSymLink());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    void failedRestoreDefaultIsShown()
+    {
+        QVERIFY(QDir().mkpath(m_w.game->background())); // a folder in the file's place
+        click("Option4");
+        click("Command6");
+        QVERIFY(QFileInfo(m_w.game->background()).isDir());
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message &m = m_w.dialogs->messages.constFirst();
+        QCOMPARE(m.style, 48);
+        QCOMPARE(m.title, QStringLiteral("Tavelin"));
+        QVERIFY(m.text.contains("could not be deleted"));
+        QVERIFY(m.text.contains(m_w.game->background()));
+    }
+
     void failedSaveIsShown_data()
     {
         QTest::addColumn<QString>("how");

@@ -1,25 +1,75 @@
 // The cheat file's line rules: reading, queries, setters, writing.
 #include "cheatlines.h"
+#include "fileread.h"
 #include "filesizelimit.h"
 #include "gamefolder.h"
 #include "optioncatalogue.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Lines = QList<QByteArray>;
+using State = CheatLineList::FileState;
 
 static CheatLineList listOf(const Lines &lines)
 {
     QByteArray bytes;
     for (const QByteArray &l : lines)
         bytes += l + "\r\n";
-    CheatLineList list;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("c.cheat");
-    GameFolder::write(path, bytes);
-    list.load(path);
-    return list;
+    return CheatLineList::fromBytes(bytes);
 }
+
+namespace {
+
+// A device holding `data` that fails once `failAt` bytes have been read: with a
+// read error, or with an early end. The system hands out a file in pieces.
+class FailingDevice : public QIODevice
+{
+public:
+    FailingDevice(QByteArray data, qint64 failAt, bool endEarly)
+        : m_data(std::move(data)), m_failAt(failAt), m_endEarly(endEarly)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        if (m_pos == m_failAt && m_failAt < m_data.size()) {
+            if (m_endEarly)
+                return 0;
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min({max, qint64(4096), std::min(m_failAt, qint64(m_data.size())) - m_pos});
+        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_failAt;
+    bool m_endEarly;
+    qint64 m_pos = 0;
+};
+
+QByteArray sample(qsizetype size)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += "boolProp key" + QByteArray::number(i) + " true\r\n";
+    bytes.truncate(size);
+    return bytes;
+}
+
+} // namespace
 
 class TestCheatLines : public QObject
 {
@@ -38,12 +88,17 @@ private slots:
         QTest::newRow("last line without end") << QByteArray("a\r\nb") << Lines{"a", "b"};
         QTest::newRow("blank lines kept") << QByteArray("\r\na\r\n\r\n") << Lines{"", "a", ""};
         QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << Lines{"a", "", "b"};
+        QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << Lines{"a", "", "b"};
+        QTest::newRow("lone CR last") << QByteArray("a\r\nb\r") << Lines{"a", "b"};
+        QTest::newRow("only ends") << QByteArray("\n\r\r\n") << Lines{"", "", ""};
+        QTest::newRow("byte-order mark is no part of a line")
+            << QByteArray("\xEF\xBB\xBF\r\na") << Lines{"", "a"};
     }
     void splitsLinesAtEveryKindOfEnd()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(Lines, lines);
-        QCOMPARE(CheatLineList::splitLines(bytes), lines);
+        QCOMPARE(CheatLineList::fromBytes(bytes).lines(), lines);
     }
 
     void keepsEveryUnchangedByteAndWritesCrLf()
@@ -59,7 +114,7 @@ private slots:
         GameFolder game;
         GameFolder::write(game.cheatFile(), original);
         CheatLineList list;
-        QVERIFY(list.load(game.cheatFile()));
+        QCOMPARE(list.load(game.cheatFile()), State::Read);
         QCOMPARE(list.lines().size(), 6);
         list.setBoolpropCheat("useEffects", false);
         QCOMPARE(list.save(game.cheatFile()), QString());
@@ -102,6 +157,11 @@ private slots:
                                     << true;
         QTest::newRow("linked line alone") << Lines{"boolProp PetActionCancel true"}
                                            << "ControlPets" << false << true;
+        // Only ASCII letters fold: Latin-1 folding would take C3 for E3 here.
+        QTest::newRow("non-ASCII bytes keep their case")
+            << Lines{"boolProp \xE3\x80 true"} << QString::fromUtf8("\xC3\x80") << false << true;
+        QTest::newRow("non-ASCII bytes exactly") << Lines{"BOOLPROP \xC3\x80 TRUE"}
+                                                 << QString::fromUtf8("\xC3\x80") << true << true;
     }
     void queries()
     {
@@ -113,6 +173,15 @@ private slots:
         QCOMPARE(list.isBoolpropCheatOn(key), whenDefaultOff);
         QCOMPARE(list.isBoolpropCheatOn(key, false), whenDefaultOff);
         QCOMPARE(list.isBoolpropCheatOn(key, true), whenDefaultOn);
+
+        // Several keys in one pass give each the same answer.
+        const QByteArray name = key.toUtf8();
+        const QByteArrayView keys[] = {"other", name, "lotWater", name};
+        bool states[] = {false, false, true, true};
+        list.boolpropStates(keys, states);
+        QCOMPARE(states[1], whenDefaultOff);
+        QCOMPARE(states[3], whenDefaultOn);
+        QCOMPARE(states[2], list.isBoolpropCheatOn("lotWater", true));
     }
 
     void basicQueries()
@@ -194,12 +263,307 @@ private slots:
                              b.key);
     }
 
-    void loadOfMissingFileEmptiesTheList()
+    void optionStatesFollowTheCatalogue()
+    {
+        const CheatLineList list = listOf({"boolProp testingCheatsEnabled true",
+                                           "boolprop LOTWATER false", "boolProp lotWater 1",
+                                           "boolProp PetActionCancel true"});
+        const auto states = optionStates(list);
+        for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+            const GameOption &option = optionCatalogue[i];
+            QCOMPARE(states[i], list.isBoolpropCheatOn(option.key, option.defaultOn));
+        }
+        QVERIFY(states[0]);
+        QVERIFY(!states[4]);
+        QVERIFY(!states[11]); // the linked line alone says nothing of Control Pets
+    }
+
+    void byteOrderMarkIsKeptAndNeverHidesTheFirstLine()
     {
         GameFolder game;
+        GameFolder::write(game.cheatFile(), "\xEF\xBB\xBF" "boolProp lotWater false\n# note");
+        CheatLineList list;
+        QCOMPARE(list.load(game.cheatFile()), State::Read);
+        QVERIFY(list.startsWithByteOrderMark());
+        QVERIFY(!list.isBoolpropCheatOn("lotWater", true));
+        list.setBoolpropCheat("lotWater", true);
+        QCOMPARE(list.save(game.cheatFile()), QString());
+        QCOMPARE(GameFolder::read(game.cheatFile()),
+                 QByteArray("\xEF\xBB\xBF" "boolProp lotWater true\r\n# note\r\n"));
+    }
+
+    void loadOfMissingFileEmptiesTheList_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("no file") << "file";
+        QTest::newRow("no Config folder") << "folder";
+        QTest::newRow("a file in the folder's place") << "parent";
+        QTest::newRow("a link that leads nowhere") << "dangling";
+    }
+    void loadOfMissingFileEmptiesTheList()
+    {
+        QFETCH(QString, how);
+        GameFolder game;
+        const QString path = game.cheatFile();
+        if (how == "parent")
+            GameFolder::write(game.game() + "/Config", "boolProp lotWater false\r\n");
+        else
+            game.makeDir(how == "folder" ? "" : "Config");
+        if (how == "dangling")
+            QVERIFY(QFile::link(game.game() + "/gone.cheat", path));
         CheatLineList list = listOf({"boolProp lotWater false"});
-        QVERIFY(!list.load(game.cheatFile()));
+        QCOMPARE(list.load(path), State::Missing);
         QVERIFY(list.lines().isEmpty());
+        QVERIFY(list.failure().isEmpty());
+    }
+
+    // Anything but a plain file counts as a file that could not be read, and is
+    // never opened in a way that waits or reads for ever.
+    void specialFilesAreNeverRead_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("folder") << "folder" << "folder";
+        QTest::newRow("pipe") << "pipe" << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("over 64 MiB") << "large" << "too large";
+        QTest::newRow("UTF-16, little-endian") << "utf16le" << "UTF-16 (little-endian)";
+        QTest::newRow("UTF-16, big-endian") << "utf16be" << "UTF-16 (big-endian)";
+        QTest::newRow("UTF-32, little-endian") << "utf32le" << "UTF-32 (little-endian)";
+    }
+    void specialFilesAreNeverRead()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, says);
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        const QByteArray name = QFile::encodeName(path);
+        QByteArray bytes;
+        if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (what == "pipe") {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        } else if (what == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (what == "large") {
+            GameFolder::write(path, "boolProp lotWater false\r\n");
+            QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize + 1), 0); // sparse
+        } else {
+            const QString text = "boolProp lotWater false\r\n";
+            if (what == "utf16le")
+                bytes = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            else if (what == "utf16be")
+                bytes = QByteArray("\xFE\xFF") + "\0b\0o\0o\0l";
+            else
+                bytes = QByteArray("\xFF\xFE\0\0b\0\0\0", 8);
+            GameFolder::write(path, bytes);
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        CheatLineList list;
+        QCOMPARE(list.load(path), State::Unreadable);
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(list.failure().contains(says), qPrintable(list.failure()));
+        QVERIFY(list.lines().isEmpty());
+
+        // Neither a save nor a toggle goes over it.
+        QCOMPARE(list.save(path), list.failure());
+        bool changed = false;
+        const CheatLineList::Update done =
+            list.update(path, [&](CheatLineList &) { changed = true; });
+        QCOMPARE(done.result, CheatLineList::Update::Refused);
+        QCOMPARE(done.reason, list.failure());
+        QVERIFY(!changed);
+        const QFileInfo after(path);
+        if (what == "folder")
+            QVERIFY(after.isDir());
+        else if (what == "pipe" || what == "zero")
+            QVERIFY(!after.isFile());
+        else if (what == "large")
+            QCOMPARE(after.size(), CheatLineList::MaxFileSize + 1);
+        else
+            QCOMPARE(GameFolder::read(path), bytes);
+        if (what == "zero")
+            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+    }
+
+    void fileAtTheSizeLimitIsRead()
+    {
+        GameFolder game;
+        game.makeDir("Config");
+        const QByteArray name = QFile::encodeName(game.cheatFile());
+        GameFolder::write(game.cheatFile(), "boolProp lotWater false\r\n");
+        QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize), 0);
+        const FileRead read = readRegularFile(game.cheatFile(), CheatLineList::MaxFileSize);
+        QCOMPARE(read.status, FileRead::Read);
+        QCOMPARE(read.bytes.size(), CheatLineList::MaxFileSize);
+    }
+
+    // Reading through the device the file is opened as: a part of a file is
+    // never taken for the whole of it.
+    void readsAWholeFileOrNothing_data()
+    {
+        QTest::addColumn<qint64>("size");     // what the device holds
+        QTest::addColumn<qint64>("expected"); // what the file's size said
+        QTest::addColumn<qint64>("failAt");
+        QTest::addColumn<bool>("endEarly");
+        QTest::addColumn<qint64>("maxSize");
+        QTest::addColumn<QString>("reason");
+        const qint64 big = 1 << 20;
+        QTest::newRow("whole file") << 10000ll << 10000ll << 10000ll << false << big << "";
+        QTest::newRow("empty file") << 0ll << 0ll << 0ll << false << big << "";
+        QTest::newRow("grew while read") << 10000ll << 6000ll << 10000ll << false << big << "";
+        QTest::newRow("error at once") << 10000ll << 10000ll << 0ll << false << big
+                                       << "Input/output error";
+        QTest::newRow("error part way") << 10000ll << 10000ll << 4096ll << false << big
+                                        << "Input/output error";
+        QTest::newRow("error before the last byte") << 10000ll << 10000ll << 9999ll << false << big
+                                                    << "Input/output error";
+        QTest::newRow("error after the expected end") << 10000ll << 6000ll << 8000ll << false << big
+                                                      << "Input/output error";
+        QTest::newRow("short read") << 10000ll << 10000ll << 4096ll << true << big
+                                    << "Only 4096 of the file's 10000 bytes";
+        QTest::newRow("too large") << 10000ll << 10000ll << 10000ll << false << 5000ll << "too large";
+        QTest::newRow("grew past the limit") << 10000ll << 4000ll << 10000ll << false << 8000ll
+                                             << "too large";
+    }
+    void readsAWholeFileOrNothing()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, expected);
+        QFETCH(qint64, failAt);
+        QFETCH(bool, endEarly);
+        QFETCH(qint64, maxSize);
+        QFETCH(QString, reason);
+        const QByteArray data = sample(size);
+        FailingDevice device(data, failAt, endEarly);
+        QByteArray bytes;
+        const QString got = readToEnd(device, expected, maxSize, bytes);
+        if (reason.isEmpty()) {
+            QCOMPARE(got, QString());
+            QCOMPARE(bytes, data);
+            return;
+        }
+        QVERIFY2(got.contains(reason), qPrintable(got));
+
+        // A list given that reading keeps the file as it is.
+        GameFolder game;
+        GameFolder::write(game.cheatFile(), data);
+        FileRead read;
+        read.status = FileRead::Unreadable;
+        read.reason = got;
+        CheatLineList list;
+        QCOMPARE(list.take(read), State::Unreadable);
+        QVERIFY(list.lines().isEmpty());
+        QCOMPARE(list.update(game.cheatFile(), [](CheatLineList &l) { l.setBoolpropCheat("lotWater", true); })
+                     .result,
+                 CheatLineList::Update::Refused);
+        QCOMPARE(list.save(game.cheatFile()), got);
+        QCOMPARE(GameFolder::read(game.cheatFile()), data);
+    }
+
+    // Before a save the file is read again: another program's change stays.
+    void changeIsAppliedToWhatTheFileHoldsNow_data()
+    {
+        QTest::addColumn<QByteArray>("before");   // empty: no file
+        QTest::addColumn<QByteArray>("between");  // empty: removed
+        QTest::addColumn<bool>("sameTime");
+        QTest::addColumn<bool>("reread");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray ours = "boolProp testingCheatsEnabled true\r\n";
+        QTest::newRow("unchanged") << QByteArray("# a\n") << QByteArray("# a\n") << true << false
+                                   << "# a\r\n" + ours;
+        QTest::newRow("line added") << QByteArray("# a\r\n") << QByteArray("# a\r\nintProp x 15\r\n")
+                                    << false << true << "# a\r\nintProp x 15\r\n" + ours;
+        QTest::newRow("same size, same time")
+            << QByteArray("boolProp carsOnRight false\r\n") << QByteArray("boolProp carsEnabled false\r\n")
+            << true << true << "boolProp carsEnabled false\r\n" + ours;
+        QTest::newRow("removed") << QByteArray("# a\r\n") << QByteArray() << false << true << ours;
+        QTest::newRow("made") << QByteArray() << QByteArray("# b\r\n") << false << true
+                              << "# b\r\n" + ours;
+    }
+    void changeIsAppliedToWhatTheFileHoldsNow()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, between);
+        QFETCH(bool, sameTime);
+        QFETCH(bool, reread);
+        QFETCH(QByteArray, after);
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        if (!before.isEmpty())
+            GameFolder::write(path, before);
+        CheatLineList list;
+        list.load(path);
+        const FileStamp stamp = fileStamp(path);
+        if (between.isEmpty()) {
+            QFile::remove(path);
+        } else {
+            GameFolder::write(path, between);
+            if (sameTime) {
+                const timespec times[2] = {{0, UTIME_OMIT},
+                                           {stamp.modifiedNs / 1000000000, stamp.modifiedNs % 1000000000}};
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+                QCOMPARE(fileStamp(path), stamp);
+            }
+        }
+        const CheatLineList::Update done = list.update(
+            path, [](CheatLineList &l) { l.setBoolpropCheat("testingCheatsEnabled", true); });
+        QCOMPARE(done.result, CheatLineList::Update::Saved);
+        QCOMPARE(done.reread, reread);
+        QCOMPARE(GameFolder::read(path), after);
+        QCOMPARE(list.toBytes(), after);
+
+        // What was saved is what is compared with next time.
+        const CheatLineList::Update again =
+            list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("lotWater", false); });
+        QVERIFY(!again.reread);
+        QCOMPARE(GameFolder::read(path), after + "boolProp lotWater false\r\n");
+    }
+
+    void restoreDefaultsKeepsThePlayersLines_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // empty: the file is gone
+        QTest::newRow("only options, duplicates, any case, the linked cheat")
+            << QByteArray("boolProp lotWater false\r\n\r\nBOOLPROP LOTWATER TRUE\n \t\r\n"
+                          "boolprop controlpets true\r\nboolProp PetActionCancel true\r\n"
+                          "boolProp lotWater 1\r\nboolprop debugcinematics\r\n")
+            << QByteArray();
+        QTest::newRow("the player's lines and comments stay in place")
+            << QByteArray("# mine\nboolProp lotWater false\nintProp maxNumOfVisitingSims 15\n\n"
+                          " boolProp useEffects false\nboolProp  carsEnabled false\n"
+                          "boolProp useEffects true\r\n#boolProp carsEnabled false")
+            << QByteArray("# mine\r\nintProp maxNumOfVisitingSims 15\r\n\r\n"
+                          " boolProp useEffects false\r\nboolProp  carsEnabled false\r\n"
+                          "#boolProp carsEnabled false\r\n");
+        QTest::newRow("nothing of the options: byte for byte")
+            << QByteArray("intProp x 1\n# note") << QByteArray("intProp x 1\n# note");
+        QTest::newRow("only comments stay") << QByteArray("# a\r\n") << QByteArray("# a\r\n");
+        QTest::newRow("byte-order mark and options") << QByteArray("\xEF\xBB\xBF" "boolProp lotWater false\r\n")
+                                                     << QByteArray();
+        QTest::newRow("byte-order mark kept")
+            << QByteArray("\xEF\xBB\xBF" "boolProp lotWater false\r\nintProp x 1\r\n")
+            << QByteArray("\xEF\xBB\xBF" "intProp x 1\r\n");
+        QTest::newRow("empty file") << QByteArray("") << QByteArray();
+    }
+    void restoreDefaultsKeepsThePlayersLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        GameFolder game;
+        GameFolder::write(game.cheatFile(), before);
+        CheatLineList list;
+        const DefaultsRestored done = restoreOptionDefaults(list, game.cheatFile());
+        QCOMPARE(done.result, DefaultsRestored::Done);
+        QCOMPARE(QFileInfo::exists(game.cheatFile()), !after.isEmpty());
+        QCOMPARE(GameFolder::read(game.cheatFile()), after);
+        const auto states = optionStates(list);
+        for (size_t i = 0; i < optionCatalogue.size(); ++i)
+            QCOMPARE(states[i], optionCatalogue[i].defaultOn);
     }
 
     void longFileLosesNothing()
@@ -210,7 +574,7 @@ private slots:
             bytes += "line " + QByteArray::number(i) + "\r\n";
         GameFolder::write(game.cheatFile(), bytes);
         CheatLineList list;
-        QVERIFY(list.load(game.cheatFile()));
+        QCOMPARE(list.load(game.cheatFile()), State::Read);
         QCOMPARE(list.lines().size(), 40000);
         QCOMPARE(list.save(game.cheatFile()), QString());
         QCOMPARE(GameFolder::read(game.cheatFile()), bytes);

@@ -1,18 +1,102 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
+#include "cheatlines.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
+#include <atomic>
+#include <optional>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 // Ticked rows when the file says nothing: 2 and 4 to 10.
 const QList<bool> kDefaults = {false, true, false, true, true, true, true,
                                true,  true, true, false, false, false, false};
+
+QList<bool> defaultsBut(std::initializer_list<int> flipped)
+{
+    QList<bool> marks = kDefaults;
+    for (int row : flipped)
+        marks[row] = !marks[row];
+    return marks;
+}
+
+// While alive, watches a pipe for a reader: anyone who opens it for reading
+// blocks until a writer comes, so the watcher comes, lets them go, and tells.
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QString &path)
+        : m_name(QFile::encodeName(path))
+        , m_thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_sawReader = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~PipeWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool sawReader() const { return m_sawReader; }
+
+private:
+    QByteArray m_name;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_sawReader = false;
+    std::thread m_thread;
+};
+
+// While alive, nothing in the folder can be removed, renamed or made, by root
+// neither. Not every file system has the flag: check active().
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_active = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFolder()
+    {
+        int flags = 0;
+        if (m_active && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ImmutableFolder(const ImmutableFolder &) = delete;
+    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    int m_fd;
+    bool m_active = false;
+};
 
 } // namespace
 
@@ -54,6 +138,16 @@ private slots:
         expected[4] = false; // lot water; the line with a trailing blank does not count
         expected[8] = false; // the later of two lines decides
         QCOMPARE(marks(), expected); // PetActionCancel alone ticks nothing
+    }
+
+    void byteOrderMarkIsKeptAndHidesNoLine()
+    {
+        const QByteArray mark = "\xEF\xBB\xBF";
+        GameFolder::write(m_w.game->cheatFile(), mark + "boolProp lotWater false\r\n");
+        enterTweak();
+        QCOMPARE(marks(), defaultsBut({4}));
+        toggleByKeyboard(4);
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()), mark + "boolProp lotWater true\r\n");
     }
 
     void reenteringRebuildsFromTheFileOnce()
@@ -122,18 +216,232 @@ private slots:
         QCOMPARE(marks(), expected);
     }
 
-    void restoreDefaultsRemovesTheWholeFile()
+    void restoreDefaultsKeepsThePlayersLines()
     {
-        GameFolder::write(m_w.game->cheatFile(), "boolProp lotWater false\r\nunknownCheat on\r\n");
+        const QString path = m_w.game->cheatFile();
+        GameFolder::write(path, "boolProp lotWater false\r\n# mine\r\nunknownCheat on\r\n"
+                                "boolProp ControlPets true\r\nboolProp PetActionCancel true\r\n");
         enterTweak();
+        QCOMPARE(marks(), defaultsBut({4, 11}));
         QTest::mouseClick(button("Command5"), Qt::LeftButton);
-        QVERIFY(!QFileInfo::exists(m_w.game->cheatFile()));
+        QCOMPARE(GameFolder::read(path), QByteArray("# mine\r\nunknownCheat on\r\n"));
         QCOMPARE(marks(), kDefaults);
         QCOMPARE(tree()->topLevelItemCount(), 14);
+
+        // Nothing but the options' lines: the file goes.
+        GameFolder::write(path, "boolProp lotWater false\r\n\r\n");
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(marks(), kDefaults);
         // Without a file it does nothing and says nothing.
         QTest::mouseClick(button("Command5"), Qt::LeftButton);
         QCOMPARE(marks(), kDefaults);
         QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    // Behind a link the game reads the link's target: that is what changes.
+    void restoreDefaultsActsBehindALink_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // empty: the target is gone
+        QTest::newRow("only options") << QByteArray("boolProp lotWater false\r\n") << QByteArray();
+        QTest::newRow("the player's lines")
+            << QByteArray("boolProp lotWater false\r\nintProp x 1\r\n") << QByteArray("intProp x 1\r\n");
+    }
+    void restoreDefaultsActsBehindALink()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QString target = m_w.game->home() + "/prefix/userStartup.cheat";
+        GameFolder::write(target, before);
+        QVERIFY(QFile::link(target, m_w.game->cheatFile()));
+        enterTweak();
+        QCOMPARE(marks(), defaultsBut({4}));
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(m_w.game->cheatFile()).symLinkTarget(), target);
+        QCOMPARE(QFileInfo::exists(target), !after.isEmpty());
+        QCOMPARE(GameFolder::read(target), after);
+        QCOMPARE(marks(), kDefaults);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+        // The next toggle writes the target again, not a file in the link's place.
+        toggleByKeyboard(0);
+        QVERIFY(QFileInfo(m_w.game->cheatFile()).isSymLink());
+        QCOMPARE(GameFolder::read(target), after + "boolProp testingCheatsEnabled true\r\n");
+    }
+
+    void failedRestoreDefaultsIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("save, disk full")
+            << QByteArray("intProp maxNumOfVisitingSims 15\r\nboolProp lotWater false\r\n")
+            << "full" << "could not be saved";
+        QTest::newRow("save, folder locked")
+            << QByteArray("intProp maxNumOfVisitingSims 15\r\nboolProp lotWater false\r\n")
+            << "locked" << "could not be saved";
+        QTest::newRow("delete, folder locked") << QByteArray("boolProp lotWater false\r\n")
+                                               << "locked" << "could not be deleted";
+    }
+    void failedRestoreDefaultsIsShown()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, how);
+        QFETCH(QString, says);
+        const QString path = m_w.game->cheatFile();
+        GameFolder::write(path, before);
+        enterTweak();
+        {
+            FileSizeLimit full(how == "full" ? 8 : RLIM_INFINITY);
+            ImmutableFolder locked(how == "locked" ? m_w.game->game() + "/Config" : QString());
+            if (how == "locked" && !locked.active())
+                QSKIP("This file system cannot lock a folder.");
+            QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        }
+        QCOMPARE(GameFolder::read(path), before);
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message &m = m_w.dialogs->messages.constFirst();
+        QCOMPARE(m.style, 48);
+        QCOMPARE(m.title, QStringLiteral("Tavelin"));
+        QVERIFY2(m.text.contains(says), qPrintable(m.text));
+        QVERIFY(m.text.contains(path));
+        QVERIFY(m.text.contains(how == "full" ? "File too large" : "Operation not permitted"));
+        QCOMPARE(marks(), defaultsBut({4})); // the file's states again
+    }
+
+    // A file that is there but cannot be read in full is said so once, shows
+    // the defaults, and is never saved over until it reads cleanly on entry.
+    void unreadableFileIsNeverSavedOver_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("folder") << "folder" << "folder";
+        QTest::newRow("pipe") << "pipe" << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("over 64 MiB") << "large" << "too large";
+        QTest::newRow("UTF-16") << "utf16" << "UTF-16";
+    }
+    void unreadableFileIsNeverSavedOver()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, says);
+        const QString path = m_w.game->cheatFile();
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
+        if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (what == "pipe") {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        } else if (what == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (what == "large") {
+            GameFolder::write(path, "boolProp lotWater false\r\n");
+            QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize + 1), 0); // sparse
+        } else {
+            GameFolder::write(path, utf16);
+        }
+        const auto unchanged = [&] {
+            const QFileInfo info(path);
+            if (what == "folder")
+                return info.isDir();
+            if (what == "pipe")
+                return info.exists() && !info.isFile() && !info.isDir() && !info.isSymLink();
+            if (what == "zero")
+                return info.symLinkTarget() == QStringLiteral("/dev/zero");
+            if (what == "large")
+                return info.size() == CheatLineList::MaxFileSize + 1;
+            return GameFolder::read(path) == utf16;
+        };
+
+        {
+            std::optional<PipeWatch> watch;
+            if (what == "pipe")
+                watch.emplace(path);
+            QElapsedTimer clock;
+            clock.start();
+            enterTweak();
+            QVERIFY(clock.elapsed() < 2000);
+            QVERIFY(!watch || !watch->sawReader()); // a pipe is never opened for reading
+        }
+        QCOMPARE(marks(), kDefaults);
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const FakeDialogs::Message warning = m_w.dialogs->messages.constFirst();
+        QCOMPARE(warning.style, 48);
+        QCOMPARE(warning.title, QStringLiteral("Tavelin"));
+        QVERIFY(warning.text.contains(path));
+        QVERIFY2(warning.text.contains(says), qPrintable(warning.text));
+
+        // A toggle is refused with the same warning, and its mark goes back.
+        toggleByKeyboard(0);
+        QCOMPARE(m_w.dialogs->messages.size(), 2);
+        QCOMPARE(m_w.dialogs->messages.constLast().text, warning.text);
+        QCOMPARE(marks(), kDefaults);
+        QVERIFY(unchanged());
+        // Restore Defaults cannot tell the player's lines from the options'
+        // either: it leaves the file and says so once.
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QCOMPARE(m_w.dialogs->messages.size(), 3);
+        QCOMPARE(m_w.dialogs->messages.constLast().text, warning.text);
+        QVERIFY(unchanged());
+
+        // Mended meanwhile: still refused until the mode is entered again.
+        if (what == "folder")
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path));
+        const QByteArray good = "boolProp lotWater false\r\n";
+        GameFolder::write(path, good);
+        toggleByKeyboard(13);
+        QCOMPARE(m_w.dialogs->messages.size(), 4);
+        QCOMPARE(GameFolder::read(path), good);
+        QCOMPARE(marks(), kDefaults);
+
+        clickOption("Option1");
+        enterTweak();
+        QCOMPARE(m_w.dialogs->messages.size(), 4);
+        QCOMPARE(marks(), defaultsBut({4}));
+        toggleByKeyboard(13);
+        QCOMPARE(GameFolder::read(path), good + "boolProp debugCinematics true\r\n");
+        QCOMPARE(m_w.dialogs->messages.size(), 4);
+    }
+
+    // An edit made by another program after the mode was entered stays, and
+    // the tree shows it after the toggle.
+    void anotherProgramsEditSurvivesAToggle()
+    {
+        const QString path = m_w.game->cheatFile();
+        GameFolder::write(path, "boolProp lotWater false\r\n");
+        enterTweak();
+        GameFolder::write(path, "# another editor\nboolProp lotWater true\nboolProp carsEnabled false\n");
+        toggleByKeyboard(0);
+        QCOMPARE(GameFolder::read(path),
+                 QByteArray("# another editor\r\nboolProp lotWater true\r\nboolProp carsEnabled false\r\n"
+                            "boolProp testingCheatsEnabled true\r\n"));
+        QCOMPARE(marks(), defaultsBut({0, 7}));
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    void twoWindowsKeepEachOthersToggles()
+    {
+        FakeDialogs otherDialogs;
+        MainWindow other(otherDialogs);
+        other.load();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        auto *otherTree = other.findChild<QTreeWidget *>("TreeView1");
+        enterTweak();
+        QTest::mouseClick(other.findChild<QWidget *>("Option3"), Qt::LeftButton);
+
+        toggleByKeyboard(0);
+        toggleByKeyboard(13, otherTree);
+        toggleByKeyboard(1);
+        QCOMPARE(GameFolder::read(m_w.game->cheatFile()),
+                 QByteArray("boolProp testingCheatsEnabled true\r\nboolProp debugCinematics true\r\n"
+                            "boolProp snapObjectstoGrid false\r\n"));
+        QCOMPARE(marks(), defaultsBut({0, 1, 13}));
+        QCOMPARE(marks(otherTree), defaultsBut({0, 13})); // as the file was at its toggle
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+        QVERIFY(otherDialogs.messages.isEmpty());
     }
 
     void failedSaveIsShownAndKeepsTheOldFile()
@@ -178,18 +486,20 @@ private:
         clickOption("Option3");
         QVERIFY(tree()->isVisible());
     }
-    QList<bool> marks()
+    QList<bool> marks(QTreeWidget *of = nullptr)
     {
+        QTreeWidget *t = of ? of : tree();
         QList<bool> out;
-        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
-            out << (tree()->topLevelItem(i)->checkState(0) == Qt::Checked);
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            out << (t->topLevelItem(i)->checkState(0) == Qt::Checked);
         return out;
     }
-    void toggleByKeyboard(int row)
+    void toggleByKeyboard(int row, QTreeWidget *of = nullptr)
     {
-        tree()->setFocus();
-        tree()->setCurrentItem(tree()->topLevelItem(row));
-        QTest::keyClick(tree()->viewport(), Qt::Key_Space);
+        QTreeWidget *t = of ? of : tree();
+        t->setFocus();
+        t->setCurrentItem(t->topLevelItem(row));
+        QTest::keyClick(t->viewport(), Qt::Key_Space);
     }
     void toggleByMouse(int row)
     {

@@ -1,0 +1,230 @@
+#include "fileread.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString tooLargeText(qint64 size, qint64 maxSize)
+{
+    return QStringLiteral("The file is too large: it holds %1 bytes, and no more than %2 MiB are read.")
+        .arg(size)
+        .arg(maxSize / (1024 * 1024));
+}
+
+FileRead unreadable(const QString &reason, FileStamp stamp = {})
+{
+    FileRead result;
+    result.status = FileRead::Unreadable;
+    result.reason = reason;
+    result.stamp = stamp;
+    return result;
+}
+
+#ifdef Q_OS_UNIX
+FileStamp stampOf(const struct stat &st)
+{
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Why something other than a plain file cannot be read as one.
+QString kindText(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a pipe, not a plain file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is a device, not a plain file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is a socket, not a plain file.");
+    return QStringLiteral("It is not a plain file.");
+}
+#endif
+
+} // namespace
+
+QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+{
+    if (expectedSize > maxSize) {
+        bytes.clear();
+        return tooLargeText(expectedSize, maxSize);
+    }
+    const auto failed = [&device] {
+        const QString reason = device.errorString();
+        return reason.isEmpty() ? QStringLiteral("The file could not be read.") : reason;
+    };
+    if (!bytes.isDetached())
+        bytes = QByteArray(); // nothing to reuse, and nothing to copy
+    bytes.resize(qsizetype(expectedSize));
+    qint64 done = 0;
+    while (done < expectedSize) {
+        const qint64 n = device.read(bytes.data() + done, expectedSize - done);
+        if (n < 0)
+            return failed();
+        if (n == 0) {
+            // The end came early: the rest of the file was never seen.
+            bytes.truncate(qsizetype(done));
+            return QStringLiteral("Only %1 of the file's %2 bytes could be read.")
+                .arg(done)
+                .arg(expectedSize);
+        }
+        done += n;
+    }
+    // The file may have grown since its size was taken: read on to its end.
+    char chunk[16384];
+    for (;;) {
+        const qint64 n = device.read(chunk, sizeof chunk);
+        if (n < 0)
+            return failed();
+        if (n == 0)
+            return {};
+        if (bytes.size() + n > maxSize)
+            return tooLargeText(bytes.size() + n, maxSize);
+        bytes.append(chunk, qsizetype(n));
+    }
+}
+
+#ifdef Q_OS_UNIX
+
+FileStamp fileStamp(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return stampOf(st);
+}
+
+FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Look before opening: opening a pipe for reading waits for a writer, and a
+    // device can be read for ever.
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {};
+        return unreadable(qt_error_string(error));
+    }
+    if (!S_ISREG(st.st_mode))
+        return unreadable(kindText(st.st_mode), stampOf(st));
+    if (st.st_size > maxSize)
+        return unreadable(tooLargeText(st.st_size, maxSize), stampOf(st));
+
+    // Something else may take the file's place in between: never wait on it,
+    // and look again at what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {};
+        return unreadable(qt_error_string(error));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return unreadable(kindText(st.st_mode));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(file.errorString());
+    }
+    FileRead result;
+    result.stamp = stampOf(st);
+    result.bytes = std::move(storage);
+    result.reason = readToEnd(file, st.st_size, maxSize, result.bytes);
+    result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
+    if (result.status != FileRead::Read)
+        result.bytes.clear();
+    return result;
+}
+
+bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes)
+{
+    if (stamp.size != bytes.size())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || stampOf(st) != stamp)
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && stampOf(st) == stamp;
+    constexpr qsizetype Piece = 64 * 1024;
+    const std::unique_ptr<char[]> piece(same ? new char[Piece] : nullptr);
+    qsizetype done = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, piece.get(), size_t(Piece));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            same = n == 0 && done == bytes.size();
+            break;
+        }
+        same = done + n <= bytes.size()
+            && std::memcmp(piece.get(), bytes.data() + done, size_t(n)) == 0;
+        done += n;
+    }
+    ::close(fd);
+    return same;
+}
+
+#else
+
+bool fileHolds(const QString &, const FileStamp &, QByteArrayView)
+{
+    return false; // read it again
+}
+
+FileStamp fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
+}
+
+FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return unreadable(QStringLiteral("It is not a plain file."));
+    const FileStamp stamp = fileStamp(path);
+    if (info.size() > maxSize)
+        return unreadable(tooLargeText(info.size(), maxSize), stamp);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unreadable(file.errorString(), stamp);
+    FileRead result;
+    result.stamp = stamp;
+    result.bytes = std::move(storage);
+    result.reason = readToEnd(file, file.size(), maxSize, result.bytes);
+    result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
+    if (result.status != FileRead::Read)
+        result.bytes.clear();
+    return result;
+}
+
+#endif
+
+QString fileBehindLinks(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    return info.canonicalFilePath(); // empty when the link leads nowhere
+}

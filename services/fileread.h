@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+// When a file was last changed and how large it was: with its bytes, what
+// tells that another program has changed it since it was read.
+struct FileStamp {
+    qint64 size = -1;       // -1: there was no file
+    qint64 modifiedNs = 0;  // modification time, nanoseconds since the epoch
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The stamp of the file at the path, links followed; size -1 when there is none.
+FileStamp fileStamp(const QString &path);
+
+// What reading a whole file found.
+struct FileRead {
+    enum Status {
+        Read,       // bytes holds the whole file
+        Missing,    // no such file, or no folder on the way to it
+        Unreadable, // something is there but could not be read in full: see reason
+    };
+    Status status = Missing;
+    QByteArray bytes;
+    QString reason; // the system's reason, or ours (a folder, a pipe, too large)
+    FileStamp stamp;
+};
+
+// Reads a whole regular file, following links, of at most maxSize bytes.
+// Anything else at the path (a folder, a pipe, a device, a socket) is
+// Unreadable and is never opened for reading in a way that could block or
+// read for ever. A read error part way, or fewer bytes than the file holds,
+// is Unreadable too: a caller never mistakes part of a file for all of it.
+// `storage`, when given, is reused for the bytes if it is large enough.
+FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage = {});
+
+// Whether the file at the path, links followed, is a plain file that still
+// has this stamp and holds exactly these bytes. It is compared piece by piece,
+// never read whole into memory; anything that cannot be read answers false.
+bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes);
+
+// Reads the device to its end into bytes (reusing their storage when large
+// enough), where expectedSize bytes are due.
+// Returns why the device could not be read in full: a read error, a short
+// read, more than maxSize bytes. An empty result means success.
+QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes);
+
+// The file a path names once symbolic links are followed: the path itself
+// when it is no link, empty for a link that leads nowhere.
+QString fileBehindLinks(const QString &path);
