@@ -3,6 +3,7 @@
 #include "fileread.h"
 #include "filesizelimit.h"
 #include "gamefolder.h"
+#include "specialfile.h"
 #include "optioncatalogue.h"
 
 #include <QElapsedTimer>
@@ -338,18 +339,8 @@ private slots:
         GameFolder game;
         game.makeDir("Config");
         const QString path = game.cheatFile();
-        const QByteArray name = QFile::encodeName(path);
         QByteArray bytes;
-        if (what == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (what == "pipe") {
-            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
-        } else if (what == "zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
-        } else if (what == "large") {
-            GameFolder::write(path, "boolProp lotWater false\r\n");
-            QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize + 1), 0); // sparse
-        } else {
+        if (!makeSpecialFile(path, what)) {
             const QString text = "boolProp lotWater false\r\n";
             if (what == "utf16le")
                 bytes = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);

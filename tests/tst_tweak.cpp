@@ -1,6 +1,7 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
 #include "cheatlines.h"
 #include "filesizelimit.h"
+#include "specialfile.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -326,20 +327,9 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, says);
         const QString path = m_w.game->cheatFile();
-        const QByteArray name = QFile::encodeName(path);
         const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
-        if (what == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (what == "pipe") {
-            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
-        } else if (what == "zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
-        } else if (what == "large") {
-            GameFolder::write(path, "boolProp lotWater false\r\n");
-            QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize + 1), 0); // sparse
-        } else {
+        if (!makeSpecialFile(path, what))
             GameFolder::write(path, utf16);
-        }
         const auto unchanged = [&] {
             const QFileInfo info(path);
             if (what == "folder")
