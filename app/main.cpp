@@ -1,3 +1,4 @@
+#include "filewrite.h"
 #include "icon.h"
 #include "mainwindow.h"
 #include "qtdialogs.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavelin"));
