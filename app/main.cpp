@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "filewrite.h"
 #include "icon.h"
 #include "mainwindow.h"
 #include "qtdialogs.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     if (!command.run && !command.unknownArguments)
         return printAndEnd(command);
 
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     // QApplication has taken out its own options (-style, -platform, -session …);
     // what is left must be this program's.

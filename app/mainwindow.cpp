@@ -410,8 +410,10 @@ void MainWindow::reloadPreview()
     // Clear first, so that a missing or unreadable file leaves the preview empty.
     preview->clear();
     // Read the file itself each time: QPixmap::load would answer from its cache
-    // for a file rewritten within the same second.
-    const QImage picture(GameLocation::backgroundBitmap());
+    // for a file rewritten within the same second. Only a plain file is read; a
+    // pipe in its place would stop the window.
+    const QByteArray bytes = readBackgroundBitmap(GameLocation::backgroundBitmap());
+    const QImage picture = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
     if (!picture.isNull())
         preview->setPixmap(QPixmap::fromImage(picture));
 }
@@ -423,12 +425,17 @@ void MainWindow::changeColour()
     if (!colour)
         return;
     const QString path = GameLocation::backgroundBitmap();
-    const QString failure = writeBackgroundBitmap(path, rgbValue(*colour));
+    const quint32 rgb = rgbValue(*colour);
+    const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
         warn(backgroundSaveFailedText(path, failure));
         return;
     }
-    reloadPreview();
+    // The file is now this one colour and nothing else, and on the disk: the
+    // preview shows the colour rather than decode the 2.36 MB just written.
+    QPixmap solid(preview->size());
+    solid.fill(colorOf(rgb));
+    preview->setPixmap(solid);
 }
 
 void MainWindow::restoreDefaultBackground()

@@ -17,5 +17,10 @@ QByteArray backgroundBitmapBytes(quint32 rgb);
 // as it was), an empty string on success.
 QString writeBackgroundBitmap(const QString &path, quint32 rgb);
 
+// The background file's bytes for the preview; empty when there is nothing to
+// show. Only a regular file (links followed) of reasonable size is read: a pipe
+// or a device in its place would stop the window or never end.
+QByteArray readBackgroundBitmap(const QString &path);
+
 // The warning shown when the background cannot be written.
 QString backgroundSaveFailedText(const QString &path, const QString &reason);

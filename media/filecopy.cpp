@@ -1,15 +1,15 @@
 #include "filecopy.h"
 
 #include "messages.h"
-#include "filewrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -18,10 +18,25 @@ constexpr qint64 ChunkSize = 4 << 20;
 
 bool kernelCopyEnabled = true;
 
+// The whole file as one clone, where the file system can share blocks between
+// files (btrfs, XFS): instant whatever the size, and the copy's blocks part from
+// the source's only when one of them is changed. False when not possible here;
+// the copy below then also reports any real trouble with the disk.
+bool cloneWhole(QFile &in, AtomicFile &out)
+{
+#if defined(Q_OS_LINUX) && defined(FICLONE)
+    return kernelCopyEnabled && ::ioctl(out.handle(), FICLONE, in.handle()) == 0;
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(out);
+    return false;
+#endif
+}
+
 // One chunk copied by the kernel, without passing through this process.
 // Returns the bytes copied, 0 at the end, -1 when the kernel cannot do it here
 // (the caller then reads and writes itself).
-qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
+qint64 kernelCopy(QFile &in, AtomicFile &out, qint64 size, QString *reason)
 {
 #ifdef Q_OS_LINUX
     if (!kernelCopyEnabled)
@@ -48,31 +63,13 @@ qint64 kernelCopy(QFile &in, QSaveFile &out, qint64 size, QString *reason)
     return -1;
 #endif
 }
-
-// Starts writing the chunk just copied to the disk and waits for the one before,
-// so that the progress shown follows the disk and the final flush is short.
-void pushToDisk(QSaveFile &out, qint64 offset, qint64 length, qint64 previousLength)
-{
-#ifdef Q_OS_LINUX
-    ::sync_file_range(out.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
-    if (previousLength > 0)
-        ::sync_file_range(out.handle(), offset - previousLength, previousLength,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
-                              | SYNC_FILE_RANGE_WAIT_AFTER);
-#else
-    Q_UNUSED(out);
-    Q_UNUSED(offset);
-    Q_UNUSED(length);
-    Q_UNUSED(previousLength);
-#endif
-}
 }
 
 CopyResult copyFileReplacing(const QString &source, const QString &target,
-                             const CopyProgress &progress)
+                             const CopyProgress &progress, AtomicFile::LinkHandling links)
 {
-    // Every early return leaves the target alone: a QSaveFile that is not
-    // committed removes its temporary file when it goes.
+    // Every early return leaves the target alone: an AtomicFile that is not
+    // committed removes its new file when it goes.
     const auto failed = [](const QString &reason) { return CopyResult{CopyResult::Failed, reason}; };
     const QFileInfo from(source);
     const QFileInfo to(target);
@@ -83,50 +80,63 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
         return failed(from.isDir() ? QStringLiteral("It is a folder, not a file.")
                                    : QStringLiteral("It is not a plain file."));
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failed(in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(out.errorString());
+    AtomicFile out(target, links);
+    if (const QString reason = out.open(); !reason.isEmpty())
+        return failed(reason);
 
     const qint64 total = in.size();
-    qint64 done = 0;
-    qint64 previous = 0;
-    bool kernel = true;
-    QByteArray chunk;
-    for (;;) {
-        qint64 n = -1;
-        if (kernel) {
-            QString reason;
-            n = kernelCopy(in, out, ChunkSize, &reason);
-            if (n == -2)
-                return failed(reason);
-            // The kernel stopped part way: go on by hand from where it was.
-            if (n < 0 && done > 0 && (!in.seek(done) || !out.seek(done)))
-                return failed(in.errorString());
-            kernel = n >= 0;
-        }
-        if (!kernel) {
-            if (chunk.isEmpty())
-                chunk.resize(ChunkSize);
-            n = in.read(chunk.data(), ChunkSize);
-            if (n < 0)
-                return failed(in.errorString());
-            if (n > 0) {
-                const QString reason = writeAll(out, QByteArrayView(chunk.constData(), n));
-                if (!reason.isEmpty())
-                    return failed(reason);
-            }
-        }
-        if (n == 0)
-            break;
-        pushToDisk(out, done, n, previous);
-        previous = n;
-        done += n;
-        if (progress && !progress(done, total))
+    if (cloneWhole(in, out)) {
+        if (progress && !progress(total, total))
             return {CopyResult::Cancelled, {}};
+    } else {
+        qint64 done = 0;
+        qint64 previous = 0;
+        bool kernel = true;
+        QByteArray chunk;
+        for (;;) {
+            qint64 n = -1;
+            if (kernel) {
+                QString reason;
+                n = kernelCopy(in, out, ChunkSize, &reason);
+                if (n == -2)
+                    return failed(reason);
+                // The kernel stopped part way: go on by hand from where it was
+                // (the new file's position has moved with the kernel's copy).
+                if (n < 0 && done > 0 && !in.seek(done))
+                    return failed(in.errorString());
+                kernel = n >= 0;
+            }
+            if (!kernel) {
+                if (chunk.isEmpty())
+                    chunk.resize(ChunkSize);
+                n = in.read(chunk.data(), ChunkSize);
+                if (n < 0)
+                    return failed(in.errorString());
+                if (n > 0) {
+                    const QString reason = out.write(QByteArrayView(chunk.constData(), n));
+                    if (!reason.isEmpty())
+                        return failed(reason);
+                }
+            }
+            if (n == 0)
+                break;
+            // Start writing this chunk to the disk and wait for the one before,
+            // so that the progress shown follows the disk and the final sync is
+            // short.
+            QString reason = out.writeBack(done, n, false);
+            if (reason.isEmpty() && previous > 0)
+                reason = out.writeBack(done - previous, previous, true);
+            if (!reason.isEmpty())
+                return failed(reason);
+            previous = n;
+            done += n;
+            if (progress && !progress(done, total))
+                return {CopyResult::Cancelled, {}};
+        }
     }
-    const QString reason = commitSave(out);
+    const QString reason = out.commit();
     return reason.isEmpty() ? CopyResult{CopyResult::Copied, {}} : failed(reason);
 }
 
@@ -149,7 +159,9 @@ CopyResult importTrack(const QString &source, const QString &stationFolder,
         return {CopyResult::Failed, QStringLiteral("Hidden files are not imported.")};
     if (!chosen.exists())
         return {CopyResult::Failed, QStringLiteral("There is no such file.")};
-    return copyFileReplacing(source, importTarget(source, stationFolder), progress);
+    // The station's name for the track is replaced, never a file it points to.
+    return copyFileReplacing(source, importTarget(source, stationFolder), progress,
+                             AtomicFile::ReplaceLink);
 }
 
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)

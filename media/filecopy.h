@@ -1,12 +1,15 @@
 #pragma once
 
+#include "filewrite.h"
+
 #include <QString>
 #include <functional>
 
 // Copies a file's bytes unchanged to `target`, replacing any file there in one
-// step once the copy is complete. A failed or cancelled copy leaves the target
-// as it was and no partial file behind. Copying a file onto itself changes
-// nothing and succeeds.
+// step once the copy is complete and on the disk. A failed or cancelled copy
+// leaves the target as it was and no partial file behind. Copying a file onto
+// itself changes nothing and succeeds. A target that is a symbolic link is
+// followed (Export: the player chose that name) or replaced itself (Import).
 //
 // `progress` is called after every chunk with the bytes done and the total; it
 // returns false to cancel.
@@ -17,18 +20,22 @@ struct CopyResult {
 };
 using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 CopyResult copyFileReplacing(const QString &source, const QString &target,
-                             const CopyProgress &progress = {});
+                             const CopyProgress &progress = {},
+                             AtomicFile::LinkHandling links = AtomicFile::FollowLink);
 
 // Imports a track: copies `source` into the station folder under its own file
 // name. Hidden files and names that do not exist are refused with a reason,
-// like a copy that fails; anything but a plain file is refused by the copy.
+// like a copy that fails; anything but a plain file is refused by the copy. A
+// track that is a link to a file elsewhere is replaced by the new file; the file
+// it pointed to stays as it was.
 QString importTarget(const QString &source, const QString &stationFolder);
 CopyResult importTrack(const QString &source, const QString &stationFolder,
                        const CopyProgress &progress = {});
 
-// Copies go through the kernel where it can (Linux); elsewhere the program reads
-// and writes the bytes itself. Turning the kernel path off lets that second path
-// run where the first one always works.
+// Copies go through the kernel where it can (Linux): as one clone that shares
+// the blocks where the file system allows it (btrfs, XFS), else chunk by chunk;
+// elsewhere the program reads and writes the bytes itself. Turning the kernel
+// path off lets that last path run where the others always work.
 void setKernelCopyEnabled(bool enabled);
 
 // The warning shown when a copy the player asked for fails.

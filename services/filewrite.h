@@ -2,20 +2,78 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 
+#ifndef Q_OS_UNIX
+#include <memory>
 class QSaveFile;
+#endif
 
-// Writes all bytes to an open save file. A short write is retried, so that a
-// full disk or a size limit surfaces as the system's own reason. Returns an
-// empty string on success, otherwise the reason.
-QString writeAll(QSaveFile &file, QByteArrayView bytes);
+// A file written whole beside its target and put in the target's place in one
+// step once it is complete and on the disk. Until then the target is left as it
+// was; a file that is never committed leaves nothing behind.
+//
+// While it is written the new file has no name where the system allows it
+// (Linux, most local file systems). Elsewhere (NTFS through FUSE, NFS, macOS) it
+// is ".<name>.tavelin-part" in the target's folder: hidden, and recognisably
+// ours, so that one left by a program that was killed part way is removed the
+// next time the program writes in that folder. On Windows Qt's own save file
+// does the writing. Never creates a folder; refuses a folder in the file's place.
+class AtomicFile
+{
+public:
+    // A target that is a symbolic link: a save replaces the file it points to (the
+    // game reads it through the link); an import replaces the link itself, so that
+    // nothing outside the game's folder changes.
+    enum LinkHandling { FollowLink, ReplaceLink };
 
-// Writes the bytes to a new file beside `path` and puts it in the old one's
-// place in one step once complete. On failure the old file is left exactly as
-// it was, no partial file remains, and the reason is returned; an empty result
-// means success. Never creates a folder.
+    explicit AtomicFile(const QString &path, LinkHandling links = FollowLink);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile &) = delete;
+    AtomicFile &operator=(const AtomicFile &) = delete;
+
+    // Each returns an empty string on success, otherwise the system's reason.
+    // After a failure the file is discarded: the target stays as it was.
+    QString open();
+    // Writes all bytes; a short write is retried, so that a full disk or a size
+    // limit surfaces as the system's own reason.
+    QString write(QByteArrayView bytes);
+    // Starts writing the given range to the disk and, with `wait`, waits until it
+    // is there. Lets a long copy follow the disk and keeps the final sync short.
+    QString writeBack(qint64 offset, qint64 length, bool wait);
+    // Waits until every byte is on the disk, then puts the file in the target's
+    // place. A failed sync is a failed save.
+    QString commit();
+    // Drops the new file; the target stays as it was.
+    void discard();
+
+    // The file as a descriptor, for copies made by the kernel; -1 when none.
+    int handle() const;
+
+private:
+    QString fail(const QString &reason);
+
+    QString m_path;
+    LinkHandling m_links;
+    QString m_target;
+#ifdef Q_OS_UNIX
+    QByteArray m_folder;     // the target's folder, encoded
+    QByteArray m_targetName; // the target's name in it
+    QByteArray m_temporary;  // full path of the named temporary, once it has a name
+    int m_fd = -1;
+    bool m_unnamed = false;  // created without a name (O_TMPFILE)
+#else
+    std::unique_ptr<QSaveFile> m_file;
+#endif
+};
+
+// Writes the bytes to `path` as a whole new file that takes the old one's place
+// in one step (following a link to the file it points to). Returns the reason on
+// failure, an empty string on success; the old file is then left exactly as it
+// was and no partial file remains.
 QString replaceFileContents(const QString &path, QByteArrayView bytes);
 
-// Finishes a save file: flushes and checks the last write, then renames it over
-// the target. Cancels the save on failure. Returns the reason, empty on success.
-QString commitSave(QSaveFile &file);
+// A write past the file size limit (ulimit -f) would kill the program; with the
+// signal ignored it fails with "File too large", and the program says so.
+// Called once at start-up.
+void ignoreFileSizeSignal();

@@ -1,11 +1,18 @@
 // The Body Shop mode in the window: the preview, Change Colour, Restore Default.
 #include "backgroundbitmap.h"
 #include "bitmapcheck.h"
+#include "faultshim.h"
 #include "filesizelimit.h"
 #include "windowfixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestBodyShopWindow : public QObject
 {
@@ -52,6 +59,27 @@ private slots:
         click("Option1");
         click("Option4");
         QVERIFY(previewColor() == QColor());
+    }
+
+    // The game reads the background through a link (say, into a Wine prefix): the
+    // save replaces the file it points to, with that file's permissions, and the
+    // link stays.
+    void changeColourWritesThroughALink()
+    {
+        const QString elsewhere = m_w.game->home() + "/prefix/userBkg.bmp";
+        GameFolder::write(elsewhere, backgroundBitmapBytes(0x00FF00));
+        QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(elsewhere);
+        QVERIFY(QFile::link(elsewhere, m_w.game->background()));
+        click("Option4");
+        m_w.dialogs->colorAnswers.enqueue({true, 0x3366CC});
+        click("Command4");
+        QVERIFY(QFileInfo(m_w.game->background()).isSymLink());
+        QCOMPARE(checkBitmap(GameFolder::read(elsewhere), 0x3366CC), QString());
+        QCOMPARE(QFile::permissions(elsewhere), permissions);
+        QCOMPARE(QDir(m_w.game->home() + "/prefix").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"userBkg.bmp"});
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
     void cancelLeavesTheFile()
@@ -117,12 +145,15 @@ private slots:
         QTest::newRow("disk full") << "disk full";
         QTest::newRow("no game folder") << "no game folder";
         QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("sync fails") << "sync fails";
     }
     void failedSaveIsShown()
     {
         QFETCH(QString, how);
+        if (how == "sync fails" && !Fault::available())
+            QSKIP("needs the fault shim (run through ctest)");
         const QByteArray old = backgroundBitmapBytes(0x00FF00);
-        if (how == "disk full")
+        if (how == "disk full" || how == "sync fails")
             GameFolder::write(m_w.game->background(), old);
         else if (how == "no game folder")
             QDir(m_w.game->game()).removeRecursively();
@@ -138,6 +169,14 @@ private slots:
             }
             QCOMPARE(GameFolder::read(m_w.game->background()), old);
             QCOMPARE(previewColor(), QColor(0, 0xFF, 0)); // not reloaded
+        } else if (how == "sync fails") {
+            {
+                Fault failing(Fault::Sync);
+                click("Command4");
+            }
+            QCOMPARE(GameFolder::read(m_w.game->background()), old);
+            QCOMPARE(previewColor(), QColor(0, 0xFF, 0));
+            QVERIFY(m_w.dialogs->messages.value(0).text.contains("Input/output error"));
         } else {
             click("Command4");
         }
@@ -149,6 +188,58 @@ private slots:
             QVERIFY(!QFileInfo::exists(m_w.game->game()));
         if (how == "folder")
             QVERIFY(QFileInfo(m_w.game->background()).isDir());
+        QCOMPARE(QDir(m_w.game->game()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 how == "disk full" || how == "sync fails" ? QStringList{"userBkg.bmp"}
+                                                           : QStringList{});
+    }
+
+    // Anything but a plain file in the background's place is no preview, and the
+    // window goes on at once: a pipe would block the reader until some other
+    // program writes to it. (Should it block, a writer opened after some seconds
+    // lets the test go on, and fail.)
+    void specialFileIsNoPreview_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a pipe") << "link to a pipe";
+        QTest::newRow("link to a device") << "link to a device";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialFileIsNoPreview()
+    {
+        QFETCH(QString, what);
+        const QString background = m_w.game->background();
+        const QString pipe = m_w.game->home() + "/pipe";
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (what == "pipe")
+            QVERIFY(QFile::rename(pipe, background));
+        else if (what == "link to a pipe")
+            QVERIFY(QFile::link(pipe, background));
+        else if (what == "link to a device")
+            QVERIFY(QFile::link("/dev/zero", background));
+        else
+            QVERIFY(QDir().mkpath(background));
+        const QString fifo = what == "pipe" ? background : pipe;
+
+        std::atomic<bool> done = false;
+        std::thread unblocker([&] {
+            for (int i = 0; i < 50 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        click("Option4");
+        const qint64 took = clock.elapsed();
+        done = true;
+        unblocker.join();
+        QVERIFY2(took < 2000, qPrintable(QString("entering Body Shop took %1 ms").arg(took)));
+        QVERIFY(previewColor() == QColor());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
     }
 
 private:

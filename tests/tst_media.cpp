@@ -1,12 +1,45 @@
 // Station names, the station and track listings, and copying.
+#include "faultshim.h"
 #include "filecopy.h"
 #include "filesizelimit.h"
+#include "filewrite.h"
 #include "gamefolder.h"
 #include "stations.h"
 #include "tracks.h"
 
 #include <QtTest>
+#include <csignal>
+#include <ctime>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Content of several chunks and a short last one, every byte telling its place.
+QByteArray telltaleBytes(qsizetype size)
+{
+    QByteArray content(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7 + i / 4093) & 0xFF);
+    return content;
+}
+
+// Runs `work` in a child process and returns how it ended: its exit code, or
+// minus the signal that killed it.
+template<typename Work>
+int inChild(Work work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+} // namespace
 
 class TestMedia : public QObject
 {
@@ -153,53 +186,184 @@ private slots:
                  (QStringList{"keep.mp3", "new.mp3", "old.mp3"}));
     }
 
-    // Both ways a copy is made (the kernel's, and reading and writing here, the
-    // only way on Windows and macOS), each until the end and into a full disk.
-    // A copy that stops short must never take the old file's place.
+    // Every way a copy is made (the kernel's, and reading and writing here, the
+    // only way on Windows and macOS), with and without unnamed temporaries, each
+    // until the end and into the faults that must stop it: a full disk, a sync
+    // that fails, a chunk's write-back that fails. A copy that stops short must
+    // never take the old file's place, nor leave a partial file behind.
     void copyPaths_data()
     {
         QTest::addColumn<bool>("kernel");
-        QTest::addColumn<bool>("diskFull");
-        QTest::newRow("kernel copy") << true << false;
-        QTest::newRow("kernel copy, disk full") << true << true;
-        QTest::newRow("read and write") << false << false;
-        QTest::newRow("read and write, disk full") << false << true;
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<QString>("fault");
+        for (bool kernel : {true, false})
+            for (bool unnamed : {true, false})
+                for (const char *fault : {"", "disk full", "sync fails", "write-back fails"}) {
+                    const QString row = QString(kernel ? "kernel copy" : "read and write")
+                        + (unnamed ? "" : ", named temporary") + (*fault ? ", " : "") + fault;
+                    QTest::newRow(qPrintable(row)) << kernel << unnamed << QString(fault);
+                }
     }
     void copyPaths()
     {
         QFETCH(bool, kernel);
-        QFETCH(bool, diskFull);
+        QFETCH(bool, unnamed);
+        QFETCH(QString, fault);
+        if ((!unnamed || fault.startsWith("sync") || fault.startsWith("write-back"))
+            && !Fault::available())
+            QSKIP("needs the fault shim (run through ctest)");
         GameFolder game;
         const QString dir = game.makeDir("Music/Rock");
         const QString source = game.home() + "/source.mp3";
-        // Several chunks and a short last one, every byte telling its place.
-        QByteArray content(9 * 1024 * 1024 + 123, Qt::Uninitialized);
-        for (qsizetype i = 0; i < content.size(); ++i)
-            content[i] = char((i * 7 + i / 4093) & 0xFF);
+        const QByteArray content = telltaleBytes(9 * 1024 * 1024 + 123);
         GameFolder::write(source, content);
         const QString target = dir + "/target.mp3";
         GameFolder::write(target, "the player's old track");
 
         setKernelCopyEnabled(kernel);
         CopyResult result;
-        if (diskFull) {
-            FileSizeLimit full(1 << 20);
-            QVERIFY(full.active());
-            result = copyFileReplacing(source, target);
-        } else {
-            result = copyFileReplacing(source, target);
+        {
+            Fault named(unnamed ? nullptr : Fault::NoTmpFile);
+            Fault failing(fault == "sync fails" ? Fault::Sync
+                          : fault == "write-back fails" ? Fault::WriteBack : nullptr);
+            // A clone has no chunks to write back, on disks that can make one.
+            Fault chunked(fault == "write-back fails" ? Fault::NoClone : nullptr);
+            if (fault == "disk full") {
+                FileSizeLimit full(1 << 20);
+                QVERIFY(full.active());
+                result = copyFileReplacing(source, target);
+            } else {
+                result = copyFileReplacing(source, target);
+            }
         }
         setKernelCopyEnabled(true);
 
-        if (diskFull) {
-            QCOMPARE(result.status, CopyResult::Failed);
-            QVERIFY(!result.reason.isEmpty());
-            QCOMPARE(GameFolder::read(target), QByteArray("the player's old track"));
-        } else {
+        if (fault.isEmpty()) {
             QCOMPARE(result.status, CopyResult::Copied);
             QVERIFY(GameFolder::read(target) == content);
+        } else {
+            QCOMPARE(result.status, CopyResult::Failed);
+            QCOMPARE(result.reason, fault == "disk full" ? QString("File too large")
+                                                         : QString("Input/output error"));
+            QCOMPARE(GameFolder::read(target), QByteArray("the player's old track"));
         }
-        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"target.mp3"});
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"target.mp3"});
+    }
+
+    // A copy killed part way leaves at most one file of ours, hidden and named
+    // for its target, where the system cannot make unnamed files. The next write
+    // in that folder removes it and other leftovers of ours, and nothing else:
+    // not another program's files, not a leftover that is a link or a folder,
+    // not one that a running copy is writing (it holds a lock on it, or, where
+    // the file system has no locks, has just written to it).
+    void killedCopyLeavesOnlyItsOwnTemporary_data()
+    {
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<bool>("locks");
+        QTest::newRow("unnamed temporaries") << true << true;
+        QTest::newRow("named temporaries") << false << true;
+        QTest::newRow("named temporaries, no locks") << false << false;
+    }
+    void killedCopyLeavesOnlyItsOwnTemporary()
+    {
+        QFETCH(bool, unnamed);
+        QFETCH(bool, locks);
+        if (!Fault::available())
+            QSKIP("needs the fault shim (run through ctest)");
+        Fault named(unnamed ? nullptr : Fault::NoTmpFile);
+        Fault lockless(locks ? nullptr : Fault::NoLocks);
+        GameFolder game;
+        const QString dir = game.makeDir("Music/Rock");
+        const QString source = game.home() + "/source.mp3";
+        GameFolder::write(source, telltaleBytes(9 * 1024 * 1024));
+        GameFolder::write(dir + "/target.mp3", "old");
+
+        const int ended = inChild([&] {
+            copyFileReplacing(source, dir + "/target.mp3", [](qint64, qint64) {
+                ::raise(SIGKILL); // after the first chunk
+                return true;
+            });
+            return 0;
+        });
+        QCOMPARE(ended, -SIGKILL);
+        QCOMPARE(GameFolder::read(dir + "/target.mp3"), QByteArray("old"));
+        const QStringList leftAfterKill = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        const QStringList expectedLeft = unnamed
+            ? QStringList{"target.mp3"}
+            : QStringList{".target.mp3.tavelin-part", "target.mp3"};
+        QCOMPARE(leftAfterKill, expectedLeft);
+
+        // Leftovers of other runs, and files that only look like ours.
+        const QStringList stale = {".old.mp3.tavelin-part", ".target.mp3.tavelin-part"};
+        const QStringList others = {"target.mp3.AbC123", "target.mp3.tavelin-part",
+                                    ".target.mp3.tavelin-part.bak", ".tavelin-part",
+                                    ".Song.mp3.Tavelin-Part"};
+        for (const QString &name : stale + others)
+            GameFolder::write(dir + '/' + name, "x");
+        // Without locks, only time tells a leftover from a file being written.
+        if (!locks) {
+            const timespec anHourAgo{::time(nullptr) - 3600, 0};
+            const timespec times[2] = {anHourAgo, anHourAgo};
+            for (const QString &name : stale)
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dir + '/' + name).constData(),
+                                     times, 0), 0);
+        }
+        QDir().mkpath(dir + "/.folder.mp3.tavelin-part");
+        GameFolder::write(game.home() + "/outside.mp3", "outside");
+        QVERIFY(QFile::link(game.home() + "/outside.mp3", dir + "/.link.mp3.tavelin-part"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir + "/.pipe.mp3.tavelin-part").constData(), 0600) == 0);
+        // One being written by a copy that is still running.
+        GameFolder::write(dir + "/.running.mp3.tavelin-part", "running");
+        const int running = ::open(QFile::encodeName(dir + "/.running.mp3.tavelin-part").constData(),
+                                   O_RDONLY);
+        QVERIFY(running >= 0);
+        QCOMPARE(::flock(running, LOCK_EX) == 0, locks);
+
+        QCOMPARE(copyFileReplacing(source, dir + "/other.mp3").status, CopyResult::Copied);
+        ::close(running);
+        for (const QString &name : stale)
+            QVERIFY2(!QFileInfo::exists(dir + '/' + name), qPrintable(name));
+        for (const QString &name : others)
+            QCOMPARE(GameFolder::read(dir + '/' + name), QByteArray("x"));
+        QVERIFY(QFileInfo(dir + "/.folder.mp3.tavelin-part").isDir());
+        QVERIFY(QFileInfo(dir + "/.link.mp3.tavelin-part").isSymLink());
+        QCOMPARE(GameFolder::read(game.home() + "/outside.mp3"), QByteArray("outside"));
+        QVERIFY(QFileInfo::exists(dir + "/.pipe.mp3.tavelin-part"));
+        QCOMPARE(GameFolder::read(dir + "/.running.mp3.tavelin-part"), QByteArray("running"));
+    }
+
+    // Past the file size limit the system stops a writer with SIGXFSZ unless the
+    // program ignores it, as the program does at start-up; the copy then fails
+    // with the system's reason.
+    void fileSizeLimitIsAFailureNotADeath_data()
+    {
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("signal left as it is") << false;
+        QTest::newRow("start-up ignores it") << true;
+    }
+    void fileSizeLimitIsAFailureNotADeath()
+    {
+        QFETCH(bool, ignored);
+        GameFolder game;
+        const QString dir = game.makeDir("Music/Rock");
+        const QString source = game.home() + "/source.mp3";
+        GameFolder::write(source, telltaleBytes(3 * 1024 * 1024));
+        GameFolder::write(dir + "/target.mp3", "old");
+        const int ended = inChild([&] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            if (ignored)
+                ignoreFileSizeSignal();
+            rlimit limit{1 << 20, RLIM_INFINITY};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1 << 20;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 2;
+            const CopyResult result = copyFileReplacing(source, dir + "/target.mp3");
+            return result.status == CopyResult::Failed && result.reason == "File too large" ? 0 : 1;
+        });
+        QCOMPARE(ended, ignored ? 0 : -SIGXFSZ);
+        QCOMPARE(GameFolder::read(dir + "/target.mp3"), QByteArray("old"));
     }
 
     // What Import takes: a plain file that exists and is not hidden, copied into
@@ -238,6 +402,43 @@ private slots:
         QCOMPARE(QFileInfo::exists(station + '/' + name), imported);
         if (imported)
             QCOMPARE(GameFolder::read(station + '/' + name), name.toUtf8());
+    }
+
+    // A track that is a link to a file elsewhere (the player's music library) is
+    // replaced by the imported file; nothing outside the game's folder changes.
+    // Export writes where the player chose, through a link too.
+    void importReplacesALinkNotItsTarget_data()
+    {
+        QTest::addColumn<QString>("pointsTo");
+        QTest::newRow("a file outside") << "Library/Song.mp3";
+        QTest::newRow("nothing") << "Library/Gone.mp3";
+        QTest::newRow("a folder outside") << "Library";
+    }
+    void importReplacesALinkNotItsTarget()
+    {
+        QFETCH(QString, pointsTo);
+        GameFolder game;
+        const QString station = game.makeDir("Music/Rock");
+        const QString library = game.home() + "/Library";
+        GameFolder::write(library + "/Song.mp3", "the library's own song");
+        const QString track = station + "/Song.mp3";
+        QVERIFY(QFile::link(game.home() + '/' + pointsTo, track));
+        const QString source = game.home() + "/Downloads/Song.mp3";
+        GameFolder::write(source, "the new song");
+
+        QCOMPARE(importTrack(source, station).status, CopyResult::Copied);
+        QVERIFY(!QFileInfo(track).isSymLink());
+        QCOMPARE(GameFolder::read(track), QByteArray("the new song"));
+        QCOMPARE(GameFolder::read(library + "/Song.mp3"), QByteArray("the library's own song"));
+        QCOMPARE(QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Song.mp3"});
+
+        // The player named a link as Export's target: the file behind it is written.
+        const QString chosen = game.home() + "/chosen.mp3";
+        QVERIFY(QFile::link(library + "/Song.mp3", chosen));
+        QCOMPARE(copyFileReplacing(track, chosen).status, CopyResult::Copied);
+        QVERIFY(QFileInfo(chosen).isSymLink());
+        QCOMPARE(GameFolder::read(library + "/Song.mp3"), QByteArray("the new song"));
     }
 };
 

@@ -1,7 +1,6 @@
-// Listing and copying speed, printed as ratios to a plain baseline measured in
-// the same run on the same files: a raw directory read and sort, and cp.
+// Listing speed, printed as ratios to a plain baseline measured in the same run
+// on the same files: a raw directory read and sort. Copies: bench_copy.
 // Run: tavelin_bench_media [scratch folder]
-#include "filecopy.h"
 #include "stations.h"
 #include "tracks.h"
 
@@ -71,25 +70,5 @@ int main(int argc, char *argv[])
     const double rawStations = bestOf(5, [&] { rawList(QFile::encodeName(media), true); });
     report("station list of 1,000 folders", oursStations, rawStations);
 
-    // Copying a 200 MB file.
-    const QString big = scratch.filePath("big.avi");
-    {
-        QFile f(big);
-        f.open(QIODevice::WriteOnly);
-        QByteArray block(1 << 20, 'm');
-        for (int i = 0; i < 200; ++i)
-            f.write(block);
-    }
-    const QString ourCopy = scratch.filePath("ours.avi");
-    const QString cpCopy = scratch.filePath("cp.avi");
-    const double oursCopy = bestOf(3, [&] { copyFileReplacing(big, ourCopy); });
-    const QByteArray cp = "cp -f '" + QFile::encodeName(big) + "' '" + QFile::encodeName(cpCopy) + "'";
-    const double rawCopy = bestOf(3, [&] { std::system(cp.constData()); });
-    report("copy of a 200 MB file (cp)", oursCopy, rawCopy);
-    // Our copy waits until the new file is on the disk before it replaces the
-    // old one; cp does not wait. The same wait added to cp:
-    const QByteArray cpSync = cp + " && sync '" + QFile::encodeName(cpCopy) + "'";
-    const double rawCopySync = bestOf(3, [&] { std::system(cpSync.constData()); });
-    report("copy of a 200 MB file (cp, then sync)", oursCopy, rawCopySync);
     return 0;
 }
