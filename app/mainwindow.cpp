@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "fileremoval.h"
 #include "gamepaths.h"
+#include "medialists.h"
 #include "messages.h"
 #include "optioncatalogue.h"
 #include "stations.h"
@@ -15,7 +16,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -44,10 +46,10 @@ QString aboutText()
 
 // The selected entry of a list, -1 when none is: not Qt's current one, since
 // focusing an empty selection makes a row current without the user picking it.
-int selectedRow(const QListWidget *list)
+int selectedRow(const QAbstractItemView *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 } // namespace
@@ -137,8 +139,17 @@ void MainWindow::buildControls()
     for (const Control *c : std::as_const(byLevel))
         c->widget->raise();
 
+    // The lists read their rows from the folders' listings when they show them:
+    // no item per row is made, and every row has the one font, so one row is
+    // measured instead of each of a station's thousands of tracks.
+    stationModel = new StationListModel(this);
+    trackModel = new TrackListModel(tracks, this);
+    stationList->setModel(stationModel);
+    trackList->setModel(trackModel);
     stationList->setSelectionMode(QAbstractItemView::SingleSelection);
     trackList->setSelectionMode(QAbstractItemView::SingleSelection);
+    stationList->setUniformItemSizes(true);
+    trackList->setUniformItemSizes(true);
 
     previewFrame->setFrameShape(QFrame::Panel);
     previewFrame->setFrameShadow(QFrame::Sunken);
@@ -176,13 +187,13 @@ void MainWindow::buildControls()
     connect(changeColourButton, &QPushButton::clicked, this, &MainWindow::changeColour);
     connect(restoreDefaultButton, &QPushButton::clicked, this,
             &MainWindow::restoreDefaultBackground);
-    connect(stationList, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(stationList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (selectedRow(stationList) > -1)
             showStationTracks();
         buttonStateTimer.start();
     });
-    connect(trackList, &QListWidget::itemSelectionChanged, &buttonStateTimer,
-            qOverload<>(&QTimer::start));
+    connect(trackList->selectionModel(), &QItemSelectionModel::selectionChanged,
+            &buttonStateTimer, qOverload<>(&QTimer::start));
     connect(restoreDefaultsButton, &QPushButton::clicked, this,
             &MainWindow::restoreDefaultOptions);
     connect(deselectAllButton, &QPushButton::clicked, this, &MainWindow::deselectAllOptions);
@@ -196,6 +207,11 @@ void MainWindow::buildControls()
 void MainWindow::load()
 {
     updateMode();
+}
+
+QStringList MainWindow::stationPaths() const
+{
+    return stationModel->catalogue().paths();
 }
 
 Mode MainWindow::mode() const
@@ -226,13 +242,10 @@ void MainWindow::updateMode()
         const bool movies = current == Mode::Movies;
         hintLabel->setText(movies ? HintMovies : HintMusic);
         // Emptying and refilling is not the player picking a station.
-        const QSignalBlocker quiet(stationList);
-        stationList->clear();
-        trackList->clear();
-        const StationCatalogue catalogue = buildStationCatalogue(
-            movies ? GameLocation::moviesFolder() : GameLocation::musicFolder());
-        stationFolders = catalogue.paths;
-        stationList->addItems(catalogue.names);
+        const QSignalBlocker quiet(stationList->selectionModel());
+        trackModel->clear();
+        stationModel->setCatalogue(buildStationCatalogue(
+            movies ? GameLocation::moviesFolder() : GameLocation::musicFolder()));
         break;
     }
     }
@@ -335,24 +348,26 @@ void MainWindow::restoreDefaultOptions()
 void MainWindow::showStationTracks()
 {
     const int station = selectedRow(stationList);
-    tracks.path = station >= 0 && station < stationFolders.size() ? stationFolders.at(station)
-                                                                  : QString();
+    const StationCatalogue &stations = stationModel->catalogue();
+    tracks.path = station >= 0 && station < stations.count() ? stations.path(station) : QString();
     tracks.pattern = mediaPattern(mode() == Mode::Movies);
-    tracks.refresh();
-    trackList->clear();
-    for (const QString &name : tracks.names())
-        trackList->addItem(trackShownName(name));
+    trackModel->refresh();
     buttonStateTimer.start();
 }
 
 void MainWindow::refreshTracks()
 {
     const int selected = selectedRow(trackList);
-    const QString remembered = selected >= 0 ? trackList->item(selected)->text() : QString();
+    const QString remembered = selected >= 0 ? tracks.shownName(selected) : QString();
     showStationTracks();
-    const QList<QListWidgetItem *> same = trackList->findItems(remembered, Qt::MatchExactly);
-    if (selected >= 0 && !same.isEmpty())
-        trackList->setCurrentItem(same.constFirst()); // selects it too
+    if (selected < 0)
+        return;
+    for (qsizetype row = 0; row < tracks.count(); ++row) {
+        if (tracks.shownName(row) == remembered) {
+            trackList->setCurrentIndex(trackModel->index(int(row))); // selects it too
+            break;
+        }
+    }
 }
 
 void MainWindow::copyShowingFailure(const QString &source, const QString &target,
@@ -411,16 +426,27 @@ QString MainWindow::selectedTrackPath() const
     return track >= 0 && track < tracks.count() ? tracks.fullPath(track) : QString();
 }
 
+QByteArray MainWindow::selectedTrackNativePath() const
+{
+    const int track = selectedRow(trackList);
+    return track >= 0 && track < tracks.count() && !tracks.isExact(track)
+        ? tracks.nativePath(track)
+        : QByteArray();
+}
+
 void MainWindow::exportSelectedTrack()
 {
     const QString source = selectedTrackPath();
     if (source.isEmpty())
         return;
+    const QByteArray nativeSource = selectedTrackNativePath();
     const QString fileName = chooseMediaFile(false);
     if (fileName.isEmpty())
         return;
     copyShowingFailure(source, fileName, [&](const CopyProgress &progress) {
-        return copyFileReplacing(source, fileName, progress);
+        return nativeSource.isEmpty()
+            ? copyFileReplacing(source, fileName, progress)
+            : copyNativeFileReplacing(nativeSource, fileName, progress);
     });
 }
 
@@ -429,9 +455,13 @@ void MainWindow::deleteSelectedTrack()
     const QString path = selectedTrackPath();
     if (path.isEmpty())
         return;
+    const QByteArray nativePath = selectedTrackNativePath();
     qint32 errNumber = 0;
     QString errDescription;
-    if (removeFile(dialogs, path, true, errNumber, errDescription)) {
+    const bool listChanged = nativePath.isEmpty()
+        ? removeFile(dialogs, path, true, errNumber, errDescription)
+        : removeNativeFile(dialogs, nativePath, true, errNumber, errDescription);
+    if (listChanged) {
         refreshTracks();
         return;
     }

@@ -16,7 +16,9 @@ class Dialogs;
 class QButtonGroup;
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
+class StationListModel;
+class TrackListModel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -57,7 +59,7 @@ public:
     Mode mode() const;
 
     // The folders behind the station list, at the same rows.
-    const QStringList &stationPaths() const { return stationFolders; }
+    QStringList stationPaths() const;
 
     // The window's size in twips, and twips in a pixel.
     static constexpr int TwipsPerPixel = 15;
@@ -106,7 +108,10 @@ private:
     void reloadPreview();
     void buildOptionTree();
     void setAllOptions(bool on);
+    // The selected track's path as shown; and, only when that text cannot reach
+    // the file (a name that is not valid UTF-8), the path's bytes.
     QString selectedTrackPath() const;
+    QByteArray selectedTrackNativePath() const;
     QString chooseMediaFile(bool open);
     // Runs a copy behind a progress dialog and shows the warning when it fails.
     void copyShowingFailure(const QString &source, const QString &target,
@@ -130,8 +135,8 @@ private:
     QPushButton *deselectAllButton = nullptr;
     QPushButton *selectAllButton = nullptr;
     QPushButton *aboutButton = nullptr;
-    QListWidget *stationList = nullptr;
-    QListWidget *trackList = nullptr;
+    QListView *stationList = nullptr;
+    QListView *trackList = nullptr;
     QTreeWidget *optionTree = nullptr;
     QFrame *previewFrame = nullptr;
     QLabel *preview = nullptr;
@@ -141,7 +146,8 @@ private:
     // selections or the mode, and never while the program is idle.
     QTimer buttonStateTimer;
 
-    QStringList stationFolders; // parallel to stationList
-    TrackFolder tracks;         // files of the selected station, parallel to trackList
+    StationListModel *stationModel = nullptr; // the stations' folders, rows of stationList
+    TrackFolder tracks;                       // files of the selected station
+    TrackListModel *trackModel = nullptr;     // rows of trackList, read from tracks
     CheatLineList cheatLines;
 };

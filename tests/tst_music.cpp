@@ -2,16 +2,25 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QScopeGuard>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The selected row of a list, -1 when none is selected (a current row alone
 // does not count).
-int selectedRow(const QListWidget *list)
+int selectedRow(const QListView *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 } // namespace
 
@@ -217,23 +226,67 @@ private slots:
         QVERIFY(QFileInfo(m_music + "/Rock/b.mp3").isDir());
     }
 
+    // ---- Names that are not valid UTF-8 ----------------------------------------
+    // Listed with U+FFFD where the bytes are not text; Export and Delete reach the
+    // file by its bytes.
+    void trackWithInvalidName()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Only Unix gives file names that are not valid text.");
+#else
+        const QByteArray bytes = QFile::encodeName(m_music) + "/Rock/caf\xe9.mp3";
+        const QByteArray content("\x00\xffraw bytes", 11);
+        {
+            const int fd = ::open(bytes.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            const bool written =
+                ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            ::close(fd);
+            QVERIFY(written);
+        }
+        // Qt could not remove the home folder with such a file left in it.
+        const auto cleanUp = qScopeGuard([&] { ::unlink(bytes.constData()); });
+        const QString shown = u"caf\uFFFD"_s;
+        pickStation("Rock");
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b", shown}));
+        pickTrack(shown);
+
+        const QString target = m_w.game->home() + "/out.mp3";
+        m_w.dialogs->fileAnswers.enqueue({true, target, {}});
+        click("Command3");
+        QCOMPARE(GameFolder::read(target), content);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+
+        m_w.dialogs->messageAnswers.enqueue(AnswerYes);
+        click("Command1");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const QString question = m_w.dialogs->messages[0].text;
+        QVERIFY(question.startsWith(m_music + "/Rock/" + shown + ".mp3" + QChar(13)));
+        struct stat st;
+        QCOMPARE(::lstat(bytes.constData(), &st), -1); // gone
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b"}));
+        QCOMPARE(m_w.dialogs->messages.size(), 1); // no failure shown
+#endif
+    }
+
 private:
-    QListWidget *stations() { return m_w.form->findChild<QListWidget *>("List2"); }
-    QListWidget *tracks() { return m_w.form->findChild<QListWidget *>("List3"); }
+    QListView *stations() { return m_w.form->findChild<QListView *>("List2"); }
+    QListView *tracks() { return m_w.form->findChild<QListView *>("List3"); }
     void click(const char *name) { m_w.click(name); }
-    static QStringList texts(QListWidget *list)
+    static QStringList texts(QListView *list)
     {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            out << list->model()->index(i, 0).data().toString();
         return out;
     }
-    void pickFrom(QListWidget *list, const QString &text)
+    void pickFrom(QListView *list, const QString &text)
     {
-        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(text));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.constFirst()).center());
+        const int row = int(texts(list).indexOf(text));
+        QVERIFY2(row >= 0, qPrintable(text));
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         QCoreApplication::processEvents();
     }
     void pickStation(const QString &text) { pickFrom(stations(), text); }
@@ -241,7 +294,7 @@ private:
     QString selectedTrack()
     {
         const int i = selectedRow(tracks());
-        return i < 0 ? QString() : tracks()->item(i)->text();
+        return i < 0 ? QString() : texts(tracks()).at(i);
     }
     QList<bool> buttonStates()
     {
