@@ -25,8 +25,13 @@ QStringList localFiles(const QMimeData *data)
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
-    : QListWidget(parent)
+    : QListView(parent)
 {
+}
+
+int ListBox::rows() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
 }
 
 void ListBox::setTakesDrops(bool takes, bool ontoEntriesOnly)
@@ -43,8 +48,8 @@ void ListBox::keyPressEvent(QKeyEvent *event)
     const bool moves = steps || key == Qt::Key_Left || key == Qt::Key_Right
         || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp
         || key == Qt::Key_PageDown;
-    if (!moves || count() == 0 || selectionModel()->hasSelection()) {
-        QListWidget::keyPressEvent(event);
+    if (!moves || rows() == 0 || selectionModel()->hasSelection()) {
+        QListView::keyPressEvent(event);
         return;
     }
     // Nothing is picked. Taking the keyboard made the first entry current without
@@ -60,7 +65,7 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (!selectionModel()->hasSelection() && currentIndex().isValid())
         setCurrentIndex(currentIndex());
 }
@@ -69,7 +74,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
                                                               const QEvent *event) const
 {
     const QItemSelectionModel::SelectionFlags command =
-        QListWidget::selectionCommand(index, event);
+        QListView::selectionCommand(index, event);
     if (selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect))
         return QItemSelectionModel::NoUpdate;
     return command;
@@ -77,10 +82,10 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 
 void ListBox::paintEvent(QPaintEvent *event)
 {
-    QListWidget::paintEvent(event);
+    QListView::paintEvent(event);
     // Qt draws the focus frame round the current entry; an empty list has none,
     // so the frame goes round the inside of the list.
-    if (!hasFocus() || count() > 0)
+    if (!hasFocus() || rows() > 0)
         return;
     QPainter painter(viewport());
     QStyleOptionFocusRect option;
@@ -93,13 +98,13 @@ void ListBox::paintEvent(QPaintEvent *event)
 
 void ListBox::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     viewport()->update();
 }
 
 void ListBox::focusOutEvent(QFocusEvent *event)
 {
-    QListWidget::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     viewport()->update();
 }
 
@@ -127,7 +132,7 @@ bool ListBox::viewportEvent(QEvent *event)
         }
         return true;
     }
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 bool ListBox::takeDrop(QDropEvent *event) const

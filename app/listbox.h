@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 
 // A list box that behaves as list boxes do on players' desktops:
@@ -11,7 +11,7 @@
 // - the focus frame shows also while the list is empty;
 // - a name too wide to be seen whole shows whole in a tooltip;
 // - files dropped from a file manager are handed on with the entry they fell on.
-class ListBox : public QListWidget
+class ListBox : public QListView
 {
     Q_OBJECT
 
@@ -41,6 +41,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    int rows() const;
     bool showsWhole(const QModelIndex &index) const;
     bool takeDrop(QDropEvent *event) const;
 

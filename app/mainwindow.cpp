@@ -9,6 +9,7 @@
 #include "gamelocator.h"
 #include "gamepaths.h"
 #include "listbox.h"
+#include "medialists.h"
 #include "messages.h"
 #include "optioncatalogue.h"
 #include "startup.h"
@@ -23,7 +24,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPixmap>
 #include <QProgressDialog>
@@ -69,7 +70,7 @@ QString gameFolderInUse()
 // The selected entry of a list, -1 when none is: not Qt's current one, since
 // focusing an empty selection makes a row current without the user picking it.
 // After an import several tracks may be selected: the first in the list counts.
-int selectedRow(const QListWidget *list)
+int selectedRow(const QAbstractItemView *list)
 {
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     if (selected.isEmpty())
@@ -221,8 +222,17 @@ void MainWindow::buildControls()
     for (const Control *c : std::as_const(byLevel))
         c->widget->raise();
 
+    // The lists read their rows from the folders' listings when they show them:
+    // no item per row is made, and every row has the one font, so one row is
+    // measured instead of each of a station's thousands of tracks.
+    stationModel = new StationListModel(this);
+    trackModel = new TrackListModel(tracks, this);
+    stationList->setModel(stationModel);
+    trackList->setModel(trackModel);
     stationList->setSelectionMode(QAbstractItemView::SingleSelection);
     trackList->setSelectionMode(QAbstractItemView::SingleSelection);
+    stationList->setUniformItemSizes(true);
+    trackList->setUniformItemSizes(true);
 
     previewFrame->setFrameShape(QFrame::Panel);
     previewFrame->setFrameShadow(QFrame::Sunken);
@@ -264,21 +274,21 @@ void MainWindow::buildControls()
     connect(changeColourButton, &QPushButton::clicked, this, &MainWindow::changeColour);
     connect(restoreDefaultButton, &QPushButton::clicked, this,
             &MainWindow::restoreDefaultBackground);
-    connect(stationList, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(stationList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (selectedRow(stationList) > -1)
             showStationTracks();
         buttonStateTimer.start();
     });
-    connect(trackList, &QListWidget::itemSelectionChanged, &buttonStateTimer,
-            qOverload<>(&QTimer::start));
+    connect(trackList->selectionModel(), &QItemSelectionModel::selectionChanged,
+            &buttonStateTimer, qOverload<>(&QTimer::start));
     // Files dropped from a file manager go into the station they fall on, or into
     // the picked station when they fall on its tracks (which take drops exactly
     // while Import is enabled).
     stationList->setTakesDrops(true, true);
     connect(stationList, &ListBox::filesDropped, this, [this](const QStringList &paths, int row) {
-        if (row < 0 || row >= stationList->count() || !stationList->isVisible())
+        if (row < 0 || row >= stationModel->rowCount() || !stationList->isVisible())
             return;
-        stationList->setCurrentRow(row); // picks it and lists its tracks
+        stationList->setCurrentIndex(stationModel->index(row)); // picks it and lists its tracks
         importDroppedFiles(paths);
     });
     connect(trackList, &ListBox::filesDropped, this, [this](const QStringList &paths, int) {
@@ -298,6 +308,11 @@ void MainWindow::buildControls()
 void MainWindow::load()
 {
     updateMode();
+}
+
+QStringList MainWindow::stationPaths() const
+{
+    return stationModel->catalogue().paths();
 }
 
 Mode MainWindow::mode() const
@@ -333,13 +348,10 @@ void MainWindow::updateMode()
         const bool movies = current == Mode::Movies;
         hintLabel->setText(movies ? HintMovies : HintMusic);
         // Emptying and refilling is not the player picking a station.
-        const QSignalBlocker quiet(stationList);
-        stationList->clear();
-        trackList->clear();
-        const StationCatalogue catalogue = buildStationCatalogue(
-            movies ? GameLocation::moviesFolder() : GameLocation::musicFolder());
-        stationFolders = catalogue.paths;
-        stationList->addItems(catalogue.names);
+        const QSignalBlocker quiet(stationList->selectionModel());
+        trackModel->clear();
+        stationModel->setCatalogue(buildStationCatalogue(
+            movies ? GameLocation::moviesFolder() : GameLocation::musicFolder()));
         break;
     }
     }
@@ -543,24 +555,26 @@ void MainWindow::restoreDefaultOptions()
 void MainWindow::showStationTracks()
 {
     const int station = selectedRow(stationList);
-    tracks.path = station >= 0 && station < stationFolders.size() ? stationFolders.at(station)
-                                                                  : QString();
+    const StationCatalogue &stations = stationModel->catalogue();
+    tracks.path = station >= 0 && station < stations.count() ? stations.path(station) : QString();
     tracks.pattern = mediaPattern(mode() == Mode::Movies);
-    tracks.refresh();
-    trackList->clear();
-    for (const QString &name : tracks.names())
-        trackList->addItem(trackShownName(name));
+    trackModel->refresh();
     buttonStateTimer.start();
 }
 
 void MainWindow::refreshTracks()
 {
     const int selected = selectedRow(trackList);
-    const QString remembered = selected >= 0 ? trackList->item(selected)->text() : QString();
+    const QString remembered = selected >= 0 ? tracks.shownName(selected) : QString();
     showStationTracks();
-    const QList<QListWidgetItem *> same = trackList->findItems(remembered, Qt::MatchExactly);
-    if (selected >= 0 && !same.isEmpty())
-        trackList->setCurrentItem(same.constFirst()); // selects it too
+    if (selected < 0)
+        return;
+    for (qsizetype row = 0; row < tracks.count(); ++row) {
+        if (tracks.shownName(row) == remembered) {
+            trackList->setCurrentIndex(trackModel->index(int(row))); // selects it too
+            break;
+        }
+    }
 }
 
 QList<CopyResult> MainWindow::runCopies(const QList<CopyJob> &jobs)
@@ -693,7 +707,7 @@ void MainWindow::selectTracks(const QStringList &paths)
                              trackList->model()->index(end, 0));
         runStart = -1;
     };
-    const int rows = int(std::min<qsizetype>(tracks.count(), trackList->count()));
+    const int rows = int(std::min<qsizetype>(tracks.count(), trackModel->rowCount()));
     for (int i = 0; i < rows; ++i) {
         if (!wanted.contains(tracks.fullPath(i))) {
             closeRun(i - 1);
@@ -737,11 +751,20 @@ QString MainWindow::selectedTrackPath() const
     return track >= 0 && track < tracks.count() ? tracks.fullPath(track) : QString();
 }
 
+QByteArray MainWindow::selectedTrackNativePath() const
+{
+    const int track = selectedRow(trackList);
+    return track >= 0 && track < tracks.count() && !tracks.isExact(track)
+        ? tracks.nativePath(track)
+        : QByteArray();
+}
+
 void MainWindow::exportSelectedTrack()
 {
     const QString source = selectedTrackPath();
     if (source.isEmpty())
         return;
+    const QByteArray nativeSource = selectedTrackNativePath();
     // The track's own name is proposed, in the folder used last.
     QString filter = mediaFilter(tracks.pattern);
     qint32 flags = 0;
@@ -753,7 +776,10 @@ void MainWindow::exportSelectedTrack()
         return;
     rememberFolder(QStringLiteral("Export"), QFileInfo(fileName).absolutePath());
     const CopyResult copied = runCopies({{source, fileName, [&](const CopyProgress &progress) {
-                                              return copyFileReplacing(source, fileName, progress);
+                                              return nativeSource.isEmpty()
+                                                  ? copyFileReplacing(source, fileName, progress)
+                                                  : copyNativeFileReplacing(nativeSource, fileName,
+                                                                            progress);
                                           }}})
                                   .constFirst();
     if (copied.status == CopyResult::Failed)
@@ -765,9 +791,13 @@ void MainWindow::deleteSelectedTrack()
     const QString path = selectedTrackPath();
     if (path.isEmpty())
         return;
+    const QByteArray nativePath = selectedTrackNativePath();
     qint32 errNumber = 0;
     QString errDescription;
-    if (removeFile(dialogs, path, true, errNumber, errDescription)) {
+    const bool listChanged = nativePath.isEmpty()
+        ? removeFile(dialogs, path, true, errNumber, errDescription)
+        : removeNativeFile(dialogs, nativePath, true, errNumber, errDescription);
+    if (listChanged) {
         refreshTracks();
         return;
     }

@@ -17,6 +17,8 @@ class ListBox;
 class QButtonGroup;
 class QFrame;
 class QLabel;
+class StationListModel;
+class TrackListModel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -61,7 +63,7 @@ public:
     void setMissingGameText(const QString &line, const QString &details);
 
     // The folders behind the station list, at the same rows.
-    const QStringList &stationPaths() const { return stationFolders; }
+    QStringList stationPaths() const;
 
     // The window's size in twips, and twips in a pixel.
     static constexpr int TwipsPerPixel = 15;
@@ -127,7 +129,10 @@ private:
     // Sets the marks of the built tree to what the cheat lines say.
     void showOptionStates();
     void setAllOptions(bool on);
+    // The selected track's path as shown; and, only when that text cannot reach
+    // the file (a name that is not valid UTF-8), the path's bytes.
     QString selectedTrackPath() const;
+    QByteArray selectedTrackNativePath() const;
     // The folder a file dialog of the mode starts in: the one used last for
     // `purpose` ("Import", "Export"), else the player's music or movies folder.
     QString startFolder(const QString &purpose) const;
@@ -184,8 +189,9 @@ private:
     QTimer buttonStateTimer;
     int progressDelay = 500;
 
-    QStringList stationFolders; // parallel to stationList
-    TrackFolder tracks;         // files of the selected station, parallel to trackList
+    StationListModel *stationModel = nullptr; // the stations' folders, rows of stationList
+    TrackFolder tracks;                       // files of the selected station
+    TrackListModel *trackModel = nullptr;     // rows of trackList, read from tracks
     CheatLineList cheatLines;
 
     QString missingGameLine;    // empty once a game folder is in use

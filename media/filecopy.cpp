@@ -12,11 +12,20 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 constexpr qint64 ChunkSize = 4 << 20;
 
 bool kernelCopyEnabled = true;
+
+CopyResult copyOpenFile(QFile &in, const QString &target, const CopyProgress &progress,
+                        AtomicFile::LinkHandling links);
 
 // The whole file as one clone, where the file system can share blocks between
 // files (btrfs, XFS): instant whatever the size, and the copy's blocks part from
@@ -82,6 +91,16 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failed(in.errorString());
+    return copyOpenFile(in, target, progress, links);
+}
+
+namespace {
+CopyResult copyOpenFile(QFile &in, const QString &target, const CopyProgress &progress,
+                        AtomicFile::LinkHandling links)
+{
+    // Every early return leaves the target alone: an AtomicFile that is not
+    // committed removes its new file when it goes.
+    const auto failed = [](const QString &reason) { return CopyResult{CopyResult::Failed, reason}; };
     AtomicFile out(target, links);
     if (const QString reason = out.open(); !reason.isEmpty())
         return failed(reason);
@@ -138,6 +157,41 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     }
     const QString reason = out.commit();
     return reason.isEmpty() ? CopyResult{CopyResult::Copied, {}} : failed(reason);
+}
+} // namespace
+
+CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString &target,
+                                   const CopyProgress &progress)
+{
+    const QString source = QFile::decodeName(nativeSource);
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(source) == nativeSource)
+        return copyFileReplacing(source, target, progress);
+    // The same checks as above, on the bytes: itself, then only plain files.
+    const auto failed = [](const QString &reason) { return CopyResult{CopyResult::Failed, reason}; };
+    struct stat from;
+    if (::stat(nativeSource.constData(), &from) != 0)
+        return failed(qt_error_string(errno));
+    struct stat to;
+    if (::stat(QFile::encodeName(target).constData(), &to) == 0 && to.st_dev == from.st_dev
+        && to.st_ino == from.st_ino)
+        return {CopyResult::Unchanged, {}};
+    if (!S_ISREG(from.st_mode))
+        return failed(S_ISDIR(from.st_mode) ? QStringLiteral("It is a folder, not a file.")
+                                            : QStringLiteral("It is not a plain file."));
+    const int fd = ::open(nativeSource.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(qt_error_string(errno));
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(in.errorString());
+    }
+    return copyOpenFile(in, target, progress, AtomicFile::FollowLink);
+#else
+    // Elsewhere every name the system gives is valid text.
+    return copyFileReplacing(source, target, progress);
+#endif
 }
 
 void setKernelCopyEnabled(bool enabled)

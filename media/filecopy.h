@@ -22,6 +22,10 @@ using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 CopyResult copyFileReplacing(const QString &source, const QString &target,
                              const CopyProgress &progress = {},
                              AtomicFile::LinkHandling links = AtomicFile::FollowLink);
+// The same from a source named by the bytes the system gives (QFile::encodeName's
+// form): on Unix a name that is not valid UTF-8 has no QString that reaches it.
+CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString &target,
+                                   const CopyProgress &progress = {});
 
 // Imports a track: copies `source` into the station folder under its own file
 // name. Hidden files and names that do not exist are refused with a reason,

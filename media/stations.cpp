@@ -1,14 +1,16 @@
 #include "stations.h"
 
-#include <QDirIterator>
+#include "folderlisting.h"
+
+#include <QVarLengthArray>
 #include <algorithm>
-#include <vector>
+#include <string_view>
 
 namespace {
 
 struct NameRow {
-    const char *key;
-    const char *text;
+    std::string_view key;
+    std::string_view text;
 };
 
 // The game's radio station folders ...
@@ -27,17 +29,50 @@ constexpr NameRow ChannelNames[] = {
 };
 
 template<std::size_t N>
-void replaceFromTable(QString &name, const NameRow (&table)[N])
+void replaceFromTable(std::string_view &name, const NameRow (&table)[N])
 {
     for (const NameRow &row : table)
-        if (name == QLatin1String(row.key))
-            name = QLatin1String(row.text);
+        if (name == row.key)
+            name = row.text;
+}
+
+template<std::size_t N>
+void replaceFromTable(QString &name, const NameRow (&table)[N])
+{
+    for (const NameRow &row : table) {
+        const QLatin1StringView key(row.key.data(), qsizetype(row.key.size()));
+        if (name == key)
+            name = QLatin1StringView(row.text.data(), qsizetype(row.text.size()));
+    }
+}
+
+// The same steps on a pure-ASCII name, nearly every folder's, without the
+// Unicode case tables: one string is made, at the end.
+QString asciiDisplayName(QByteArrayView folderName)
+{
+    QVarLengthArray<char, 256> lowered(folderName.size());
+    for (qsizetype i = 0; i < folderName.size(); ++i) {
+        const char c = folderName[i];
+        lowered[i] = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+    }
+    std::string_view name(lowered.constData(), std::size_t(lowered.size()));
+    replaceFromTable(name, RadioNames);
+    if (name.starts_with("tv"))
+        name.remove_prefix(2);
+    replaceFromTable(name, ChannelNames);
+    QString shown = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    if (!shown.isEmpty() && shown.at(0) >= u'a' && shown.at(0) <= u'z')
+        shown[0] = QChar(shown.at(0).unicode() & ~0x20);
+    return shown;
 }
 
 } // namespace
 
 QString stationDisplayName(const QString &folderName)
 {
+    if (std::all_of(folderName.cbegin(), folderName.cend(),
+                    [](QChar c) { return c.unicode() < 0x80; }))
+        return asciiDisplayName(folderName.toLatin1());
     QString name = folderName.toLower();
     replaceFromTable(name, RadioNames);
     // The prefix is dropped between the two tables: "tvfood" is a channel, while
@@ -50,40 +85,45 @@ QString stationDisplayName(const QString &folderName)
     return name;
 }
 
-void sortNamesIgnoringCase(QStringList &names)
+StationCatalogue::StationCatalogue(const QString &mediaFolder)
+    : m_mediaFolder(mediaFolder)
+    , m_folders(FolderListing::read(mediaFolder, FolderListing::Folders))
 {
-    // Fold the case once per name rather than once per comparison.
-    struct Keyed {
-        QString key;
-        QString name;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(std::size_t(names.size()));
-    for (QString &name : names)
-        keyed.push_back({name.toCaseFolded(), std::move(name)});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
-    });
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[std::size_t(i)].name);
+    m_folders.removeInexact();
+}
+
+QString StationCatalogue::path(qsizetype i) const
+{
+    if (m_folders.isAscii(i)) {
+        const QByteArrayView folder = m_folders.bytes(i);
+        return m_mediaFolder + QLatin1Char('/') + QLatin1StringView(folder.data(), folder.size());
+    }
+    return m_mediaFolder + QLatin1Char('/') + m_folders.name(i);
+}
+
+QString StationCatalogue::name(qsizetype i) const
+{
+    return m_folders.isAscii(i) ? asciiDisplayName(m_folders.bytes(i))
+                                : stationDisplayName(m_folders.name(i));
+}
+
+QStringList StationCatalogue::paths() const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < count(); ++i)
+        out << path(i);
+    return out;
+}
+
+QStringList StationCatalogue::names() const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < count(); ++i)
+        out << name(i);
+    return out;
 }
 
 StationCatalogue buildStationCatalogue(const QString &mediaFolder)
 {
-    StationCatalogue catalogue;
-    QStringList folders;
-    // Hidden folders (a leading ".") are left out.
-    QDirIterator it(mediaFolder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        folders << it.fileName();
-    }
-    sortNamesIgnoringCase(folders);
-    catalogue.paths.reserve(folders.size());
-    catalogue.names.reserve(folders.size());
-    for (const QString &folder : std::as_const(folders)) {
-        catalogue.paths << mediaFolder + QLatin1Char('/') + folder;
-        catalogue.names << stationDisplayName(folder);
-    }
-    return catalogue;
+    return StationCatalogue(mediaFolder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folderlisting.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +11,24 @@
 QString stationDisplayName(const QString &folderName);
 
 // The stations of a media folder: its sub-folders in name order (case ignored),
-// as full paths and, at the same index, as display names.
-struct StationCatalogue {
-    QStringList paths;
-    QStringList names;
+// each with its full path and its display name. Hidden folders are left out, and
+// so are folders whose names are not valid UTF-8: no path the program could
+// import into reaches them. Paths and names are made when asked for, so that a
+// list shows a thousand stations without making two thousand strings first.
+class StationCatalogue
+{
+public:
+    StationCatalogue() = default;
+    explicit StationCatalogue(const QString &mediaFolder);
+
+    qsizetype count() const { return m_folders.count(); }
+    QString path(qsizetype i) const;
+    QString name(qsizetype i) const;
+    QStringList paths() const;
+    QStringList names() const;
+
+private:
+    QString m_mediaFolder;
+    FolderListing m_folders;
 };
 StationCatalogue buildStationCatalogue(const QString &mediaFolder);
-
-// Sorts names ascending, case ignored (ties in their byte order, so the order
-// is the same on every run).
-void sortNamesIgnoringCase(QStringList &names);

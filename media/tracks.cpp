@@ -1,8 +1,6 @@
 #include "tracks.h"
 
-#include "stations.h"
-
-#include <QDirIterator>
+#include <QFile>
 
 QString mediaPattern(bool movies)
 {
@@ -29,15 +27,45 @@ QString trackShownName(const QString &fileName)
 
 void TrackFolder::refresh()
 {
-    m_names.clear();
+    m_files = {};
     if (path.isEmpty())
         return;
-    // Name filters ignore case; hidden files (a leading ".", such as the "._x.mp3"
-    // files some copies bring along) and anything that is not a file stay out.
-    QDirIterator it(path, {pattern}, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        m_names << it.fileName();
-    }
-    sortNamesIgnoringCase(m_names);
+    // "*.mp3": names ending in ".mp3", case ignored. Hidden files (a leading ".",
+    // such as the "._x.mp3" files some copies bring along) and anything that is
+    // not a file stay out.
+    const QByteArray suffix = pattern.mid(1).toUtf8();
+    m_suffixSize = suffix.size();
+    m_files = FolderListing::read(path, FolderListing::Files, suffix);
+}
+
+QStringList TrackFolder::names() const
+{
+    QStringList out;
+    out.reserve(count());
+    for (qsizetype i = 0; i < count(); ++i)
+        out << m_files.name(i);
+    return out;
+}
+
+QString TrackFolder::shownName(qsizetype i) const
+{
+    // Every name ends with the pattern's ".mp3", whose dot is the last one.
+    return QString::fromUtf8(m_files.bytes(i).chopped(m_suffixSize));
+}
+
+QStringList TrackFolder::shownNames() const
+{
+    QStringList out;
+    out.reserve(count());
+    for (qsizetype i = 0; i < count(); ++i)
+        out << shownName(i);
+    return out;
+}
+
+QByteArray TrackFolder::nativePath(qsizetype i) const
+{
+    QByteArray native = QFile::encodeName(path);
+    native += '/';
+    native += m_files.bytes(i);
+    return native;
 }

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Only spaces are trimmed; tabs and other white space are part of the name.
@@ -32,6 +38,18 @@ bool fileExists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+namespace {
+
+bool playerSaysYes(Dialogs &dialogs, const QString &path)
+{
+    const QString question =
+        path + CR + CR + QStringLiteral("Are you sure you want to delete this file?");
+    return dialogs.message(question, StyleYesNoExclamation, QStringLiteral("  Confirm File Delete"))
+        == AnswerYes;
+}
+
+} // namespace
+
 bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 &errNumber,
                 QString &errDescription)
 {
@@ -45,13 +63,8 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
     }
     if (!fileExists(path))
         return true;
-    if (confirm) {
-        const QString question =
-            path + CR + CR + QStringLiteral("Are you sure you want to delete this file?");
-        if (dialogs.message(question, StyleYesNoExclamation, QStringLiteral("  Confirm File Delete"))
-            != AnswerYes)
-            return true;
-    }
+    if (confirm && !playerSaysYes(dialogs, path))
+        return true;
     QFile file(path);
     // A read-only file is deleted too: the player has just said so.
     const QFileInfo info(path);
@@ -63,4 +76,33 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
         return false;
     }
     return true;
+}
+
+bool removeNativeFile(Dialogs &dialogs, const QByteArray &nativeFileName, bool confirm,
+                      qint32 &errNumber, QString &errDescription)
+{
+    const QString path = QFile::decodeName(nativeFileName);
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(path) == nativeFileName)
+        return removeFile(dialogs, path, confirm, errNumber, errDescription);
+    // The same steps on the bytes; such a name has no spaces to trim.
+    errNumber = 0;
+    errDescription.clear();
+    struct stat st;
+    if (::lstat(nativeFileName.constData(), &st) != 0)
+        return true;
+    if (confirm && !playerSaysYes(dialogs, path))
+        return true;
+    if (S_ISREG(st.st_mode))
+        ::chmod(nativeFileName.constData(), st.st_mode | S_IWUSR);
+    if (::unlink(nativeFileName.constData()) != 0) {
+        errNumber = qint32(QFileDevice::RemoveError);
+        errDescription = qt_error_string(errno);
+        return false;
+    }
+    return true;
+#else
+    // Elsewhere every name the system gives is valid text.
+    return removeFile(dialogs, path, confirm, errNumber, errDescription);
+#endif
 }

@@ -15,3 +15,9 @@ bool fileExists(const QString &path);
 // number and the system's reason.
 bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 &errNumber,
                 QString &errDescription);
+
+// The same for a file named by the bytes the system gives (QFile::encodeName's
+// form): on Unix a name that is not valid UTF-8 has no QString that reaches it.
+// The question shows the name decoded, with U+FFFD for such bytes.
+bool removeNativeFile(Dialogs &dialogs, const QByteArray &nativeFileName, bool confirm,
+                      qint32 &errNumber, QString &errDescription);

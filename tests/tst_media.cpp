@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Content of several chunks and a short last one, every byte telling its place.
 QByteArray telltaleBytes(qsizetype size)
@@ -39,6 +41,37 @@ int inChild(Work work)
     ::waitpid(child, &status, 0);
     return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
+
+// A file or folder made by its name's bytes, and removed the same way: Qt cannot
+// reach a name that is not valid UTF-8, so a temporary folder holding one could
+// not be removed.
+class RawEntry
+{
+public:
+    enum Kind { File, Folder };
+    RawEntry(const QByteArray &path, Kind kind)
+        : m_path(path)
+        , m_kind(kind)
+    {
+        if (kind == Folder) {
+            m_made = ::mkdir(path.constData(), 0755) == 0;
+        } else {
+            const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            m_made = fd >= 0 && ::write(fd, "raw", 3) == 3;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    ~RawEntry() { m_kind == Folder ? ::rmdir(m_path.constData()) : ::unlink(m_path.constData()); }
+    RawEntry(const RawEntry &) = delete;
+    RawEntry &operator=(const RawEntry &) = delete;
+    bool made() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    Kind m_kind;
+    bool m_made = false;
+};
 } // namespace
 
 class TestMedia : public QObject
@@ -76,6 +109,7 @@ private slots:
             {"NewAge", "Newage"},
             {"", ""},
             {"élan", "Élan"},
+            {"TVÉlan", "Élan"},
         };
         for (const auto &[folder, shown] : rows)
             QTest::newRow(qPrintable(folder.isEmpty() ? "(empty)" : folder)) << folder << shown;
@@ -107,16 +141,25 @@ private slots:
     {
         GameFolder game;
         const QString music = game.makeDir("Music");
-        QCOMPARE(buildStationCatalogue(music).paths, QStringList{}); // empty folder
-        QCOMPARE(buildStationCatalogue(game.game() + "/Nope").names, QStringList{});
+        QCOMPARE(buildStationCatalogue(music).paths(), QStringList{}); // empty folder
+        QCOMPARE(buildStationCatalogue(game.game() + "/Nope").names(), QStringList{});
         for (const char *d : {"rnb", "Zed", "apple", "tvfood", "Food", ".hidden", "Banana"})
             game.makeDir(QString("Music/") + d);
         GameFolder::write(music + "/file.mp3", "x"); // files are not stations
+        // A link to a folder is a station; a broken link and a link to a file are not.
+        QVERIFY(QFile::link(game.home(), music + "/Linked"));
+        QVERIFY(QFile::link(music + "/gone", music + "/Broken"));
+        QVERIFY(QFile::link(music + "/file.mp3", music + "/FileLink"));
+        // A name that is not valid UTF-8: no path the program can import into
+        // reaches it, so it is not offered.
+        const RawEntry invalid(QFile::encodeName(music) + "/Caf\xe9", RawEntry::Folder);
+        QVERIFY(invalid.made());
         const StationCatalogue c = buildStationCatalogue(music);
-        QCOMPARE(c.names, (QStringList{"Apple", "Banana", "The Yummy Channel", "Rhythm and Blues",
-                                       "The Yummy Channel", "Zed"}));
-        QCOMPARE(c.paths, (QStringList{music + "/apple", music + "/Banana", music + "/Food",
-                                       music + "/rnb", music + "/tvfood", music + "/Zed"}));
+        QCOMPARE(c.names(), (QStringList{"Apple", "Banana", "The Yummy Channel", "Linked",
+                                       "Rhythm and Blues", "The Yummy Channel", "Zed"}));
+        QCOMPARE(c.paths(), (QStringList{music + "/apple", music + "/Banana", music + "/Food",
+                                       music + "/Linked", music + "/rnb", music + "/tvfood",
+                                       music + "/Zed"}));
     }
 
     void trackListing()
@@ -124,20 +167,86 @@ private slots:
         GameFolder game;
         const QString rock = game.makeDir("Music/Rock");
         for (const char *f : {"b.mp3", "A.MP3", "c.Mp3", "d.avi", "e.mp3.txt", ".hidden.mp3",
-                              "._copy.mp3", "x.b.mp3", ".mp3"})
+                              "._copy.mp3", "x.b.mp3", ".mp3", "mp3", "f.mp3x"})
             GameFolder::write(rock + '/' + f, "x");
         QDir().mkpath(rock + "/folder.mp3");  // not a file
+        // Links are followed: to a file it is a track, to a folder or nowhere it is not.
+        QVERIFY(QFile::link(rock + "/b.mp3", rock + "/linked.mp3"));
+        QVERIFY(QFile::link(rock + "/folder.mp3", rock + "/dir link.mp3"));
+        QVERIFY(QFile::link(rock + "/gone.mp3", rock + "/broken.mp3"));
+        QCOMPARE(::mkfifo(QFile::encodeName(rock + "/pipe.mp3").constData(), 0600), 0);
         TrackFolder tracks;
         tracks.path = rock;
         tracks.pattern = mediaPattern(false);
         tracks.refresh();
-        QCOMPARE(tracks.names(), (QStringList{"A.MP3", "b.mp3", "c.Mp3", "x.b.mp3"}));
+        QCOMPARE(tracks.names(), (QStringList{"A.MP3", "b.mp3", "c.Mp3", "linked.mp3", "x.b.mp3"}));
+        QCOMPARE(tracks.shownNames(), (QStringList{"A", "b", "c", "linked", "x.b"}));
+        QCOMPARE(tracks.fullPath(1), rock + "/b.mp3");
+        QVERIFY(tracks.isExact(1));
         tracks.pattern = mediaPattern(true);
         tracks.refresh();
         QCOMPARE(tracks.names(), QStringList{"d.avi"});
         tracks.path = rock + "/gone";
         tracks.refresh();
         QCOMPARE(tracks.count(), 0);
+        tracks.path.clear();
+        tracks.refresh();
+        QCOMPARE(tracks.count(), 0);
+    }
+
+    // Qt's own listings leave out names that are not valid UTF-8. Such a track is
+    // listed with U+FFFD, and its bytes still reach the file.
+    void trackWithInvalidName()
+    {
+        GameFolder game;
+        const QString rock = game.makeDir("Music/Rock");
+        const QByteArray bytes = QFile::encodeName(rock) + "/caf\xe9.mp3";
+        const RawEntry track(bytes, RawEntry::File);
+        QVERIFY(track.made());
+        GameFolder::write(rock + "/cafe.mp3", "x");
+        TrackFolder tracks;
+        tracks.path = rock;
+        tracks.pattern = mediaPattern(false);
+        tracks.refresh();
+        QCOMPARE(tracks.shownNames(), (QStringList{"cafe", u"caf\uFFFD"_s}));
+        QCOMPARE(tracks.fullPath(1), rock + u"/caf\uFFFD.mp3"_s);
+        QVERIFY(tracks.isExact(0));
+        QVERIFY(!tracks.isExact(1));
+        QCOMPARE(tracks.nativePath(1), bytes);
+        QVERIFY(!QFileInfo::exists(tracks.fullPath(1))); // why the bytes are kept
+    }
+
+    // The order is the one of the names' case foldings (ties in code-unit order),
+    // for pure-ASCII names, which compare byte by byte, and others alike.
+    void trackOrder()
+    {
+        GameFolder game;
+        const QString rock = game.makeDir("Music/Rock");
+        const QStringList names = {
+            "b", "B", "a", "_", "Z", "z1", "[", "`", "{", "0", "10", "9", " lead", "Ab", "aB",
+            u"\u00e9"_s, u"\u00c9"_s, u"e\u0301"_s, u"\u00e4"_s, u"\u00c4x"_s, u"\u212a"_s, "k",
+            "K", u"\u017f"_s, "s", u"\u00df"_s, "ss", u"\u03a3"_s, u"\u03c3"_s, u"\u03c2"_s,
+            u"\U0001F3B5"_s, u"\uFF21"_s, "Track 10", "track 9", "Track 09",
+            // Around the letters, and names alike in their first sixteen bytes.
+            "@", "[x", "\x7f", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPq", "abcdefghijklmnoP",
+            u"abcdefghijklmnop\u00e9"_s, u"abcdefghijklmno\u00e9"_s, "Track 0000000000001",
+            "track 0000000000002", "Track 00000000000010",
+        };
+        for (const QString &name : names)
+            GameFolder::write(rock + '/' + name + ".mp3", "x");
+        QStringList expected = names;
+        for (QString &name : expected)
+            name += ".mp3";
+        std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            const QString fa = a.toCaseFolded();
+            const QString fb = b.toCaseFolded();
+            return fa != fb ? fa < fb : a < b;
+        });
+        TrackFolder tracks;
+        tracks.path = rock;
+        tracks.pattern = mediaPattern(false);
+        tracks.refresh();
+        QCOMPARE(tracks.names(), expected);
     }
 
     void copies()

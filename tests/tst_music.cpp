@@ -2,22 +2,31 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The selected row of a list, -1 when none is selected (a current row alone
 // does not count).
-int selectedRow(const QListWidget *list)
+int selectedRow(const QListView *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 } // namespace
 
@@ -274,9 +283,8 @@ private slots:
         pickStation("Rock");
         pickTrack("b");
         const auto ctrlClick = [this](const QString &station) {
-            QListWidgetItem *item = stations()->findItems(station, Qt::MatchExactly).constFirst();
             QTest::mouseClick(stations()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              stations()->visualItemRect(item).center());
+                              entryCentre(stations(), station));
             QCoreApplication::processEvents();
         };
         ctrlClick("Rock");
@@ -311,8 +319,7 @@ private slots:
         GameFolder::write(m_music + "/Rock/" + longName + ".mp3", "x");
         pickStation("Rock");
         const auto hover = [this](const QString &name) {
-            QListWidgetItem *item = tracks()->findItems(name, Qt::MatchExactly).constFirst();
-            const QPoint at(10, tracks()->visualItemRect(item).center().y());
+            const QPoint at(10, entryCentre(tracks(), name).y());
             QHelpEvent help(QEvent::ToolTip, at, tracks()->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(tracks()->viewport(), &help);
         };
@@ -524,23 +531,67 @@ private slots:
         QCOMPARE(selectedTexts(tracks()), QStringList{"clip"});
     }
 
+    // ---- Names that are not valid UTF-8 ----------------------------------------
+    // Listed with U+FFFD where the bytes are not text; Export and Delete reach the
+    // file by its bytes.
+    void trackWithInvalidName()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Only Unix gives file names that are not valid text.");
+#else
+        const QByteArray bytes = QFile::encodeName(m_music) + "/Rock/caf\xe9.mp3";
+        const QByteArray content("\x00\xffraw bytes", 11);
+        {
+            const int fd = ::open(bytes.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            const bool written =
+                ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            ::close(fd);
+            QVERIFY(written);
+        }
+        // Qt could not remove the home folder with such a file left in it.
+        const auto cleanUp = qScopeGuard([&] { ::unlink(bytes.constData()); });
+        const QString shown = u"caf\uFFFD"_s;
+        pickStation("Rock");
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b", shown}));
+        pickTrack(shown);
+
+        const QString target = m_w.game->home() + "/out.mp3";
+        m_w.dialogs->fileAnswers.enqueue({true, target, {}});
+        click("Command3");
+        QCOMPARE(GameFolder::read(target), content);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+
+        m_w.dialogs->messageAnswers.enqueue(AnswerYes);
+        click("Command1");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const QString question = m_w.dialogs->messages[0].text;
+        QVERIFY(question.startsWith(m_music + "/Rock/" + shown + ".mp3" + QChar(13)));
+        struct stat st;
+        QCOMPARE(::lstat(bytes.constData(), &st), -1); // gone
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b"}));
+        QCOMPARE(m_w.dialogs->messages.size(), 1); // no failure shown
+#endif
+    }
+
 private:
-    QListWidget *stations() { return m_w.form->findChild<QListWidget *>("List2"); }
-    QListWidget *tracks() { return m_w.form->findChild<QListWidget *>("List3"); }
+    QListView *stations() { return m_w.form->findChild<QListView *>("List2"); }
+    QListView *tracks() { return m_w.form->findChild<QListView *>("List3"); }
     void click(const char *name) { m_w.click(name); }
-    static QStringList texts(QListWidget *list)
+    static QStringList texts(QListView *list)
     {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            out << list->model()->index(i, 0).data().toString();
         return out;
     }
-    void pickFrom(QListWidget *list, const QString &text)
+    void pickFrom(QListView *list, const QString &text)
     {
-        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(text));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.constFirst()).center());
+        const int row = int(texts(list).indexOf(text));
+        QVERIFY2(row >= 0, qPrintable(text));
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         QCoreApplication::processEvents();
     }
     void pickStation(const QString &text) { pickFrom(stations(), text); }
@@ -548,33 +599,35 @@ private:
     QString selectedTrack()
     {
         const int i = selectedRow(tracks());
-        return i < 0 ? QString() : tracks()->item(i)->text();
+        return i < 0 ? QString() : texts(tracks()).at(i);
     }
     void activate()
     {
         m_w.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_w.form.get()));
     }
-    static QString selectedText(QListWidget *list)
+    static QString selectedText(QListView *list)
     {
         const int i = selectedRow(list);
-        return i < 0 ? QString() : list->item(i)->text();
+        return i < 0 ? QString() : texts(list).at(i);
     }
-    static QStringList selectedTexts(QListWidget *list)
+    static QStringList selectedTexts(QListView *list)
     {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                out << list->item(i)->text();
+        const QStringList all = texts(list);
+        for (int i = 0; i < all.size(); ++i)
+            if (list->selectionModel()->isRowSelected(i))
+                out << all.at(i);
         return out;
     }
-    static QPoint entryCentre(QListWidget *list, const QString &text)
+    static QPoint entryCentre(QListView *list, const QString &text)
     {
-        return list->visualItemRect(list->findItems(text, Qt::MatchExactly).constFirst()).center();
+        const int row = int(texts(list).indexOf(text));
+        return list->visualRect(list->model()->index(row, 0)).center();
     }
     // Drops files onto a list's inside as a file manager does, offering a copy or
     // a move; true when the list took them as a copy. The import runs after.
-    static bool dropOn(QListWidget *list, QPoint at, const QStringList &paths,
+    static bool dropOn(QListView *list, QPoint at, const QStringList &paths,
                        QList<QUrl> urls = {})
     {
         for (const QString &path : paths)

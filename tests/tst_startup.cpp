@@ -13,7 +13,7 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
@@ -59,8 +59,9 @@ struct Start {
     QStringList stations()
     {
         QStringList names;
-        for (int i = 0; i < control<QListWidget>("List2")->count(); ++i)
-            names << control<QListWidget>("List2")->item(i)->text();
+        const QAbstractItemModel *rows = control<QListView>("List2")->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            names << rows->index(i, 0).data().toString();
         return names;
     }
     QString hint() { return control<QLabel>("Label1")->text(); }
@@ -177,8 +178,8 @@ private slots:
             QCOMPARE(start.hint(), expected.line);
             QCOMPARE(start.hintDetails(), expected.details());
             // Each mode as it is without a game folder.
-            QCOMPARE(start.control<QListWidget>("List2")->count(), 0);
-            QCOMPARE(start.control<QListWidget>("List3")->count(), 0);
+            QCOMPARE(start.control<QListView>("List2")->model()->rowCount(), 0);
+            QCOMPARE(start.control<QListView>("List3")->model()->rowCount(), 0);
             QVERIFY(start.control<QLabel>("Image1")->pixmap().isNull());
         }
         start.control<QAbstractButton>("Option3")->click();
