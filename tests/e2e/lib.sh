@@ -272,6 +272,21 @@ wait_bytes() {
     wait_explain=""
 }
 
+# all_differ PREFIX NAME...: fails when two of the pictures $SHOTS/PREFIX-NAME.png
+# are the same.
+all_differ() {
+    differ_prefix=$1
+    shift
+    for a in "$@"; do
+        for b in "$@"; do
+            [ "$a" \< "$b" ] || continue
+            if cmp -s "$SHOTS/$differ_prefix-$a.png" "$SHOTS/$differ_prefix-$b.png"; then
+                fail "$differ_prefix: $a and $b look the same"
+            fi
+        done
+    done
+}
+
 # The end of a test: the program must still be running.
 passed() {
     check_alive "the end of the test"

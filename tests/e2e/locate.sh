@@ -91,11 +91,6 @@ shot locate-remembered "$wid"
 cmp -s "$SHOTS/locate-answered.png" "$SHOTS/locate-remembered.png" || fail "the second start shows another game"
 stop_tavelin
 
-for a in nothing documents wine answered; do
-    for b in nothing documents wine answered; do
-        [ "$a" \< "$b" ] || continue
-        cmp -s "$SHOTS/locate-$a.png" "$SHOTS/locate-$b.png" && fail "$a and $b look the same"
-    done
-done
+all_differ locate nothing documents wine answered
 cmp -s "$SHOTS/locate-wine.png" "$SHOTS/locate-menu.png" && fail "the menu key opened no menu"
 echo "ok: nothing found, --documents, one Wine prefix, the chooser, the question at start-up; screenshots in $SHOTS"

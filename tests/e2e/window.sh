@@ -30,12 +30,7 @@ for mode in movies tweak bodyshop music; do
 done
 
 # Every mode looks different from every other.
-for a in music movies tweak bodyshop; do
-    for b in music movies tweak bodyshop; do
-        [ "$a" \< "$b" ] || continue
-        cmp -s "$SHOTS/window-$a.png" "$SHOTS/window-$b.png" && fail "modes $a and $b look the same"
-    done
-done
+all_differ window music movies tweak bodyshop
 
 # No message box came up (it would carry the same title).
 [ "$(count_windows Tavelin)" -eq 1 ] || fail "a second window appeared"
