@@ -22,11 +22,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStringListModel>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -383,7 +387,8 @@ Times programStartUp(const QByteArray &step, std::unique_ptr<Window> &w)
 // A new process of this program makes the window on `home` and reports when
 // it is painted (startedChild below); the time until then, with the list checked.
 // Its processor time is the one the process reports, from its very start.
-Times programStarted(const QString &home, const Expected &expected)
+Times programStarted(const QString &home, const Expected &expected,
+                     const char *childMode = "--started-child", double *peakKb = nullptr)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -392,7 +397,7 @@ Times programStarted(const QString &home, const Expected &expected)
     child.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--started-child")});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childMode)});
     QByteArray report;
     while (!report.endsWith('\n')) {
         if (!child.waitForReadyRead(60000))
@@ -408,7 +413,21 @@ Times programStarted(const QString &home, const Expected &expected)
     if (field(0).toLongLong() != expected.count
         || (expected.count > 0 && (field(1) != expected.first || field(2) != expected.last)))
         wrong("start-up", QString::fromUtf8(report.trimmed()));
+    if (peakKb)
+        *peakKb = field(4).toDouble();
     return {wall, field(3).toDouble()};
+}
+
+// The process's peak memory so far, in kB (VmHWM), 0 where the system does not say.
+double peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
 }
 
 // The started process: the window as the program makes it at start-up; once it
@@ -422,8 +441,47 @@ int startedChild(int argc, char *argv[])
     const int count = rows->rowCount();
     const QString first = count > 0 ? rows->index(0, 0).data().toString() : QString();
     const QString last = count > 0 ? rows->index(count - 1, 0).data().toString() : QString();
-    std::printf("%d\t%s\t%s\t%.3f\n", count, qPrintable(first), qPrintable(last),
-                Stopwatch::cpuMs());
+    std::printf("%d\t%s\t%s\t%.3f\t%.0f\n", count, qPrintable(first), qPrintable(last),
+                Stopwatch::cpuMs(), peakMemoryKb());
+    std::fflush(stdout);
+    return 0;
+}
+
+// The floor of a start-up: a bare Qt window of the same size with the same
+// widgets (two list views, a tree, thirteen buttons, a label, a framed picture),
+// and no game logic; it reports once painted, as the program's start does.
+int bareChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(489, 369);
+    QStringListModel noRows;
+    QListView *lists[2];
+    for (QListView *&list : lists) {
+        list = new QListView(&window);
+        list->setUniformItemSizes(true);
+        list->setModel(&noRows);
+    }
+    lists[0]->setGeometry(8, 40, 473, 124);
+    lists[1]->setGeometry(8, 168, 473, 135);
+    auto *tree = new QTreeWidget(&window);
+    tree->setGeometry(8, 40, 473, 265);
+    tree->hide();
+    for (int i = 0; i < 13; ++i) {
+        auto *button = new QPushButton(QStringLiteral("Button"), &window);
+        button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
+        button->setVisible(i < 7);
+    }
+    auto *hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
+                            &window);
+    hint->setGeometry(8, 344, 473, 17);
+    auto *frame = new QFrame(&window);
+    new QLabel(frame);
+    frame->hide();
+    PaintCounter painted(lists[0]->viewport());
+    window.show();
+    untilPainted(painted);
+    std::printf("0\t\t\t%.3f\t%.0f\n", Stopwatch::cpuMs(), peakMemoryKb());
     std::fflush(stdout);
     return 0;
 }
@@ -544,6 +602,29 @@ int mainListing(const QString &scratch, const Options &options)
             }
         }
         pairs.print("  the window alone, in a running process", "");
+
+        // The program's start (no stations) against a bare Qt window with the same
+        // widgets, each a new process until painted; and their peak memory.
+        Pairs bare;
+        std::vector<double> memoryRatios;
+        for (int run = -1; run < runs; ++run) {
+            double ourKb = 0;
+            double bareKb = 0;
+            const Times ours = programStarted(emptyHome, {}, "--started-child", &ourKb);
+            const Times floor = programStarted(emptyHome, {}, "--bare-child", &bareKb);
+            if (ourKb <= 0 || bareKb <= 0)
+                wrong("start-up", QStringLiteral("no peak memory reported"));
+            if (run >= 0) {
+                bare.program.push_back(ours);
+                bare.floor.push_back(floor);
+                memoryRatios.push_back(ourKb / bareKb);
+            }
+        }
+        bare.print("start-up vs a bare Qt window, same widgets", "stays ~1");
+        std::sort(memoryRatios.begin(), memoryRatios.end());
+        std::printf("    %-42s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
+                    memoryRatios[memoryRatios.size() / 2], memoryRatios.front(),
+                    memoryRatios.back());
     }
 
     // How the click grows with the station: linear, n log n for the sort.
@@ -574,6 +655,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], "--started-child") == 0)
         return startedChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--bare-child") == 0)
+        return bareChild(argc, argv);
     Options options;
     std::vector<char *> args = {argv[0]};
     for (int i = 1; i < argc; ++i) {
