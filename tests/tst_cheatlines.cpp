@@ -3,7 +3,7 @@
 #include "fileread.h"
 #include "filesizelimit.h"
 #include "gamefolder.h"
-#include "specialfile.h"
+#include "notacheatfile.h"
 #include "optioncatalogue.h"
 
 #include <QElapsedTimer>
@@ -340,7 +340,7 @@ private slots:
         game.makeDir("Config");
         const QString path = game.cheatFile();
         QByteArray bytes;
-        if (!makeSpecialFile(path, what)) {
+        if (!putNonFileAt(path, what)) {
             const QString text = "boolProp lotWater false\r\n";
             if (what == "utf16le")
                 bytes = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);

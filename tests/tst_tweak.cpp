@@ -1,7 +1,7 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
 #include "cheatlines.h"
 #include "filesizelimit.h"
-#include "specialfile.h"
+#include "notacheatfile.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, says);
         const QString path = m_w.game->cheatFile();
         const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
-        if (!makeSpecialFile(path, what))
+        if (!putNonFileAt(path, what))
             GameFolder::write(path, utf16);
         const auto unchanged = [&] {
             const QFileInfo info(path);

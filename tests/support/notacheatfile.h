@@ -13,7 +13,7 @@
 // Puts something at `path` that is there but is no cheat file to read:
 // "folder", "pipe", "zero" (a link to /dev/zero) or "large" (a sparse file over
 // the size limit). Returns false for any other kind, which the caller makes.
-inline bool makeSpecialFile(const QString &path, const QString &what)
+inline bool putNonFileAt(const QString &path, const QString &what)
 {
     const QByteArray name = QFile::encodeName(path);
     if (what == "folder")
