@@ -12,6 +12,7 @@
 #include "medialists.h"
 #include "messages.h"
 #include "optioncatalogue.h"
+#include "programsettings.h"
 #include "startup.h"
 #include "stations.h"
 
@@ -95,11 +96,6 @@ QString importFailedText(const QString &station, const QStringList &lines)
         text += QStringLiteral("... and %1 more.").arg(lines.size() - shown) + CR;
     text.chop(1);
     return text;
-}
-
-QSettings programSettings()
-{
-    return QSettings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin"));
 }
 
 // Where the folder last used for Import or Export is kept, one for each mode.

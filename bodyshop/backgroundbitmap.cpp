@@ -1,19 +1,11 @@
 #include "backgroundbitmap.h"
 
-#include "messages.h"
+#include "fileread.h"
 #include "filewrite.h"
+#include "messages.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -22,8 +14,6 @@ constexpr int InfoHeaderSize = 40;
 constexpr int RowSize = BackgroundWidth * 3; // already a multiple of four
 constexpr int PixelBytes = RowSize * BackgroundHeight;
 constexpr qint32 PixelsPerMetreAt96Dpi = 3780;
-// Far above any background the game draws (2.36 MB at 24 bits a pixel).
-constexpr qint64 LargestPreviewFile = 64 << 20;
 
 void put16(char *at, quint16 v) { qToLittleEndian(v, at); }
 void put32(char *at, quint32 v) { qToLittleEndian(v, at); }
@@ -75,39 +65,8 @@ QString writeBackgroundBitmap(const QString &path, quint32 rgb)
 
 QByteArray readBackgroundBitmap(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    // Not blocking, in case another program put a pipe there since.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= LargestPreviewFile) {
-        bytes.resize(qsizetype(info.st_size));
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        bytes.truncate(done);
-    }
-    ::close(fd);
-    return bytes;
-#else
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestPreviewFile)
-        return {};
-    return file.readAll();
-#endif
+    // Bytes only when the whole file was read; anything else is no preview.
+    return readRegularFile(path, LargestBackgroundFile).bytes;
 }
 
 QString backgroundSaveFailedText(const QString &path, const QString &reason)

@@ -7,6 +7,9 @@
 // 1024 x 768 pixels in one colour. The game reads only the file.
 inline constexpr int BackgroundWidth = 1024;
 inline constexpr int BackgroundHeight = 768;
+// The largest background file read, far above any the game draws (2.36 MB at
+// 24 bits a pixel).
+inline constexpr qint64 LargestBackgroundFile = 64 << 20;
 
 // An uncompressed Windows bitmap, 24 bits a pixel, rows bottom-up, every pixel
 // the colour given as an RGB value (red in the lowest byte), 96 dots per inch.

@@ -1,63 +1,25 @@
 #include "backgroundcolour.h"
 
 #include "backgroundbitmap.h"
+#include "fileread.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
 constexpr int HeadersSize = 14 + 40; // file header, BITMAPINFOHEADER
 constexpr int RowBytes = BackgroundWidth * 3; // 24 bits a pixel: no padding at this width
 
-// Opens `path` for reading only when it is a regular file, links followed.
-bool openRegularFile(const QString &path, QFile &file)
-{
-#ifdef Q_OS_UNIX
-    // Looked at before opening, since opening a FIFO waits for a writer and
-    // opening a device may do something; checked again on the open file, which
-    // may have been swapped meanwhile.
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before;
-    if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
-        return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-#else
-    if (!QFileInfo(path).isFile())
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
-#endif
-}
-
 } // namespace
 
 std::optional<quint32> backgroundColour(const QString &path)
 {
-    QFile file;
-    if (!openRegularFile(path, file))
+    const QByteArray file = readRegularFile(path, LargestBackgroundFile).bytes;
+    if (file.size() < HeadersSize || !file.startsWith("BM"))
         return std::nullopt;
-    const QByteArray headers = file.read(HeadersSize);
-    if (headers.size() != HeadersSize || !headers.startsWith("BM"))
-        return std::nullopt;
-    const char *h = headers.constData();
+    const char *h = file.constData();
     const auto le16 = [h](int at) { return qFromLittleEndian<quint16>(h + at); };
     const auto le32 = [h](int at) { return qFromLittleEndian<quint32>(h + at); };
     const quint32 pixelOffset = le32(10);
@@ -69,15 +31,12 @@ std::optional<quint32> backgroundColour(const QString &path)
         || le16(28) != 24 || le32(30) != 0 /* uncompressed */)
         return std::nullopt;
 
-    if (!file.seek(pixelOffset))
-        return std::nullopt;
     const qint64 pixelBytes = qint64(RowBytes) * BackgroundHeight;
-    const QByteArray pixels = file.read(pixelBytes);
-    if (pixels.size() != pixelBytes)
+    if (file.size() - qint64(pixelOffset) < pixelBytes)
         return std::nullopt;
     // One colour: every pixel of the first row equals the one before it, and
     // every row equals the first.
-    const char *p = pixels.constData();
+    const char *p = h + pixelOffset;
     if (std::memcmp(p, p + 3, RowBytes - 3) != 0)
         return std::nullopt;
     for (int y = 1; y < BackgroundHeight; ++y)

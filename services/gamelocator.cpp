@@ -1,5 +1,7 @@
 #include "gamelocator.h"
 
+#include "programsettings.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -350,13 +352,12 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
 
 QString rememberedDocuments()
 {
-    const QSettings settings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin"));
-    return settings.value(SettingsKey).toString();
+    return programSettings().value(SettingsKey).toString();
 }
 
 void rememberDocuments(const QString &documents)
 {
-    QSettings settings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin"));
+    QSettings settings = programSettings();
     if (documents.isEmpty())
         settings.remove(SettingsKey);
     else
