@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include "specialfiles.h"
+
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
@@ -215,8 +217,12 @@ private slots:
             QVERIFY(QFile::rename(pipe, background));
         else if (what == "link to a pipe")
             QVERIFY(QFile::link(pipe, background));
-        else if (what == "link to a device")
-            QVERIFY(QFile::link("/dev/zero", background));
+        else if (what == "link to a device") {
+            if (!canMakeDevices())
+                QSKIP("Only root can make a device node.");
+            QVERIFY(makeCharDeviceAt(m_w.game->home() + "/device"));
+            QVERIFY(QFile::link(m_w.game->home() + "/device", background));
+        }
         else
             QVERIFY(QDir().mkpath(background));
         const QString fifo = what == "pipe" ? background : pipe;

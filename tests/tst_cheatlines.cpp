@@ -326,7 +326,7 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("folder") << "folder" << "folder";
         QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("link to a device") << "device" << "device";
         QTest::newRow("over 64 MiB") << "large" << "too large";
         QTest::newRow("UTF-16, little-endian") << "utf16le" << "UTF-16 (little-endian)";
         QTest::newRow("UTF-16, big-endian") << "utf16be" << "UTF-16 (big-endian)";
@@ -340,6 +340,8 @@ private slots:
         game.makeDir("Config");
         const QString path = game.cheatFile();
         QByteArray bytes;
+        if (what == "device" && !canMakeDevices())
+            QSKIP("Only root can make a device node.");
         if (!putNonFileAt(path, what)) {
             const QString text = "boolProp lotWater false\r\n";
             if (what == "utf16le")
@@ -370,14 +372,14 @@ private slots:
         const QFileInfo after(path);
         if (what == "folder")
             QVERIFY(after.isDir());
-        else if (what == "pipe" || what == "zero")
+        else if (what == "pipe" || what == "device")
             QVERIFY(!after.isFile());
         else if (what == "large")
             QCOMPARE(after.size(), CheatLineList::MaxFileSize + 1);
         else
             QCOMPARE(GameFolder::read(path), bytes);
-        if (what == "zero")
-            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+        if (what == "device")
+            QVERIFY(after.isSymLink() && isCharDevice(deviceBeside(path)));
     }
 
     void fileAtTheSizeLimitIsRead()

@@ -7,6 +7,8 @@
 #include "stations.h"
 #include "tracks.h"
 
+#include "specialfiles.h"
+
 #include <QtTest>
 #include <csignal>
 #include <ctime>
@@ -287,7 +289,11 @@ private slots:
         QCOMPARE(onFolder.status, CopyResult::Failed);
         QVERIFY(!onFolder.reason.isEmpty());
         QCOMPARE(copyFileReplacing(source, dir + "/no/such/x.mp3").status, CopyResult::Failed);
-        QCOMPARE(copyFileReplacing("/dev/zero", dir + "/zero.mp3").status, CopyResult::Failed);
+        if (canMakeDevices()) {
+            QVERIFY(makeCharDeviceAt(game.home() + "/device"));
+            QCOMPARE(copyFileReplacing(game.home() + "/device", dir + "/zero.mp3").status,
+                     CopyResult::Failed);
+        }
         QVERIFY(!QFileInfo::exists(dir + "/no"));
 
         // Nothing but the finished files is left in the folder.

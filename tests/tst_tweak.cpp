@@ -318,7 +318,7 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("folder") << "folder" << "folder";
         QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("link to a device") << "device" << "device";
         QTest::newRow("over 64 MiB") << "large" << "too large";
         QTest::newRow("UTF-16") << "utf16" << "UTF-16";
     }
@@ -328,6 +328,8 @@ private slots:
         QFETCH(QString, says);
         const QString path = m_w.game->cheatFile();
         const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
+        if (what == "device" && !canMakeDevices())
+            QSKIP("Only root can make a device node.");
         if (!putNonFileAt(path, what))
             GameFolder::write(path, utf16);
         const auto unchanged = [&] {
@@ -336,8 +338,8 @@ private slots:
                 return info.isDir();
             if (what == "pipe")
                 return info.exists() && !info.isFile() && !info.isDir() && !info.isSymLink();
-            if (what == "zero")
-                return info.symLinkTarget() == QStringLiteral("/dev/zero");
+            if (what == "device")
+                return info.isSymLink() && isCharDevice(deviceBeside(path));
             if (what == "large")
                 return info.size() == CheatLineList::MaxFileSize + 1;
             return GameFolder::read(path) == utf16;
