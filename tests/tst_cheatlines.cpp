@@ -252,6 +252,7 @@ private slots:
         QCOMPARE(list.lines(),
                  (Lines{"boolProp ControlPets false", "boolProp PetActionCancel false"}));
         applyOptionToggle(list, "?moveObjects", true);
+        QVERIFY(!list.lines().isEmpty());
         QCOMPARE(list.lines().constLast(), QByteArray("moveObjects on"));
     }
 

@@ -158,7 +158,7 @@ private slots:
         clickOption("Option1");
         enterTweak();
         QCOMPARE(tree()->topLevelItemCount(), 14);
-        QVERIFY(marks().constLast());
+        QVERIFY(!marks().isEmpty() && marks().constLast());
     }
 
     void toggleWritesTheFileAtOnce()
