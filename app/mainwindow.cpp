@@ -291,13 +291,13 @@ void MainWindow::updateMode()
 void MainWindow::showAbout()
 {
     m_dialogs.message(aboutText() + CR + CR + gameFolderInUse(), StyleInformation,
-                    QString::fromLatin1(AppTitle));
+                      QString::fromLatin1(AppTitle));
 }
 
 void MainWindow::addGameFolderMenu()
 {
     // A right-click on the window (or the keyboard's menu key) offers the folder
-    // chooser; the m_controls keep their places.
+    // chooser; the controls keep their places.
     auto *choose = new QAction(QStringLiteral("Choose Game Folder\u2026"), this);
     choose->setObjectName(QStringLiteral("chooseGameFolderAction"));
     connect(choose, &QAction::triggered, this, &MainWindow::chooseGameFolder);
