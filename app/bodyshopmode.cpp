@@ -1,14 +1,14 @@
-#include "bodyshopmode.h"
+#include "app/bodyshopmode.h"
 
-#include "backgroundbitmap.h"
-#include "backgroundcolour.h"
-#include "commondialogs.h"
-#include "dialogs.h"
-#include "filecopy.h"
-#include "fileread.h"
-#include "fileremoval.h"
-#include "gamepaths.h"
-#include "messages.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "bodyshop/backgroundcolour.h"
+#include "dialogs/commondialogs.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "files/fileread.h"
+#include "files/fileremoval.h"
+#include "game/gamepaths.h"
+#include "media/filecopy.h"
 
 #include <QImage>
 #include <QLabel>
@@ -34,7 +34,7 @@ void BodyShopMode::reloadPreview()
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.
-    const QByteArray bytes = readBackgroundBitmap(GameLocation::backgroundBitmap());
+    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap());
     const QImage picture = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
     if (!picture.isNull())
         m_preview->setPixmap(QPixmap::fromImage(picture));
@@ -43,10 +43,10 @@ void BodyShopMode::reloadPreview()
 void BodyShopMode::changeColour()
 {
     const std::optional<QColor> colour =
-        chooseColour(m_dialogs, m_window, backgroundColour(GameLocation::backgroundBitmap()));
+        chooseColour(m_dialogs, m_window, backgroundColour(GamePaths::backgroundBitmap()));
     if (!colour)
         return;
-    const QString path = GameLocation::backgroundBitmap();
+    const QString path = GamePaths::backgroundBitmap();
     const quint32 rgb = rgbValue(*colour);
     const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
@@ -65,7 +65,7 @@ void BodyShopMode::restoreDefault()
     // Without the file the Body Shop shows its own background. Behind a link it
     // is the file the game reads that goes, as a save writes there; the link
     // stays. A file that cannot be removed stays, and the preview shows it again.
-    const QString target = fileBehindLinks(GameLocation::backgroundBitmap());
+    const QString target = fileBehindLinks(GamePaths::backgroundBitmap());
     qint32 errNumber = 0;
     QString errDescription;
     if (!target.isEmpty() && !removeFile(m_dialogs, target, false, errNumber, errDescription))

@@ -1,14 +1,14 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "bodyshopmode.h"
-#include "dialogs.h"
-#include "gamelocator.h"
-#include "gamepaths.h"
-#include "listbox.h"
-#include "mediamode.h"
-#include "messages.h"
-#include "startup.h"
-#include "tweakmode.h"
+#include "app/bodyshopmode.h"
+#include "app/listbox.h"
+#include "app/mediamode.h"
+#include "app/startup.h"
+#include "app/tweakmode.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "game/gamepaths.h"
+#include "game/gamesearch.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -45,11 +45,11 @@ QString aboutText()
 // The About box's last line: the game folder the window works on.
 QString gameFolderInUse()
 {
-    const QString documents = GameLocation::documentsFolder();
-    if (!GameLocator::holdsGame(documents))
+    const QString documents = GamePaths::documentsFolder();
+    if (!GameSearch::holdsGame(documents))
         return QStringLiteral("No game folder found. To choose it, right-click the window.");
     return QStringLiteral("Game folder: ")
-        + QDir::toNativeSeparators(GameLocator::gameFolder(documents)) + CR
+        + QDir::toNativeSeparators(GameSearch::gameFolder(documents)) + CR
         + QStringLiteral("To choose another, right-click the window.");
 }
 
@@ -323,7 +323,7 @@ void MainWindow::showWhyEmpty()
 {
     // A game started since then has made its folder: the mode's own hint stands.
     const bool missing =
-        !m_missingGameLine.isEmpty() && !GameLocator::holdsGame(GameLocation::documentsFolder());
+        !m_missingGameLine.isEmpty() && !GameSearch::holdsGame(GamePaths::documentsFolder());
     if (missing)
         m_hintLabel->setText(m_missingGameLine);
     m_hintLabel->setToolTip(missing ? m_missingGameDetails : QString());
@@ -331,13 +331,13 @@ void MainWindow::showWhyEmpty()
 
 void MainWindow::chooseGameFolder()
 {
-    const QString inUse = GameLocation::documentsFolder();
+    const QString inUse = GamePaths::documentsFolder();
     const QString chosen = m_dialogs.chooseGameFolder(
-        GameLocator::foundDocuments(GameLocator::inputsFromEnvironment()),
-        GameLocator::holdsGame(inUse) ? inUse : QString());
+        GameSearch::foundDocuments(GameSearch::inputsFromEnvironment()),
+        GameSearch::holdsGame(inUse) ? inUse : QString());
     if (chosen.isEmpty())
         return;
-    GameLocator::rememberDocuments(chosen);
+    GameSearch::rememberDocuments(chosen);
     useGameDocuments(chosen);
     m_missingGameLine.clear();
     m_missingGameDetails.clear();

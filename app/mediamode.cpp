@@ -1,14 +1,14 @@
-#include "mediamode.h"
+#include "app/mediamode.h"
 
-#include "commondialogs.h"
-#include "dialogs.h"
-#include "fileremoval.h"
-#include "gamepaths.h"
-#include "listbox.h"
-#include "medialists.h"
-#include "messages.h"
-#include "programsettings.h"
-#include "stations.h"
+#include "app/listbox.h"
+#include "app/medialists.h"
+#include "dialogs/commondialogs.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "files/fileremoval.h"
+#include "game/gamepaths.h"
+#include "game/programsettings.h"
+#include "media/stations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +88,7 @@ void MediaMode::enter(bool movies)
     const QSignalBlocker quiet(m_stationList->selectionModel());
     m_trackModel->clear();
     m_stationModel->setCatalogue(
-        buildStationCatalogue(movies ? GameLocation::moviesFolder() : GameLocation::musicFolder()));
+        buildStationCatalogue(movies ? GamePaths::moviesFolder() : GamePaths::musicFolder()));
 }
 
 QStringList MediaMode::stationPaths() const

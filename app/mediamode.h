@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filecopy.h"
-#include "tracks.h"
+#include "media/filecopy.h"
+#include "media/tracks.h"
 
 #include <QList>
 #include <QObject>

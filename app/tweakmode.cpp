@@ -1,10 +1,10 @@
-#include "tweakmode.h"
+#include "app/tweakmode.h"
 
-#include "dialogs.h"
-#include "filecopy.h"
-#include "gamepaths.h"
-#include "messages.h"
-#include "optioncatalogue.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "game/gamepaths.h"
+#include "media/filecopy.h"
+#include "options/optioncatalogue.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -27,7 +27,7 @@ void TweakMode::enter()
 {
     // No file gives no lines: every option shows its default. So does a file
     // that cannot be read in full, which is then never saved over.
-    const QString path = GameLocation::cheatFile();
+    const QString path = GamePaths::cheatFile();
     m_cheatLines.load(path);
     buildOptionTree();
     if (m_cheatLines.state() == CheatLineList::FileState::Unreadable)
@@ -63,7 +63,7 @@ void TweakMode::toggleOption(QTreeWidgetItem *option)
 {
     const QString key = option->data(0, NodeKeyRole).toString();
     const bool on = option->checkState(0) == Qt::Checked;
-    const QString path = GameLocation::cheatFile();
+    const QString path = GamePaths::cheatFile();
     const CheatLineList::Update done = m_cheatLines.update(
         path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
     switch (done.result) {
@@ -103,7 +103,7 @@ void TweakMode::restoreDefaults()
     // The options' lines go and the player's own stay. A file that cannot be
     // changed stays as it was, and the rebuilt tree shows it again; one that
     // cannot be read is reported by the rebuild.
-    const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GameLocation::cheatFile());
+    const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GamePaths::cheatFile());
     if (done.result == DefaultsRestored::DeleteFailed)
         warn(deleteFailedText(done.path, done.reason));
     else if (done.result == DefaultsRestored::SaveFailed)

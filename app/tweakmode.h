@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cheatlines.h"
+#include "options/cheatlines.h"
 
 #include <QObject>
 

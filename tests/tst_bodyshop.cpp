@@ -1,8 +1,8 @@
 // The colour dialog wrapper and the background bitmap.
-#include "backgroundbitmap.h"
-#include "bitmapcheck.h"
-#include "commondialogs.h"
-#include "fakedialogs.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "tests/support/bitmapcheck.h"
+#include "dialogs/commondialogs.h"
+#include "tests/support/fakedialogs.h"
 
 #include <QImage>
 #include <QPalette>

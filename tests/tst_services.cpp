@@ -1,8 +1,8 @@
 // Dialog wrappers, their reports, and the confirmed deletion.
-#include "fakedialogs.h"
-#include "gamefolder.h"
-#include "commondialogs.h"
-#include "fileremoval.h"
+#include "tests/support/fakedialogs.h"
+#include "tests/support/gamefolder.h"
+#include "dialogs/commondialogs.h"
+#include "files/fileremoval.h"
 
 #include <QtTest>
 

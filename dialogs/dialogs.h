@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "messages.h"
+#include "dialogs/messages.h"
 
 class QObject;
 
