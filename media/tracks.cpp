@@ -1,4 +1,4 @@
-#include "tracks.h"
+#include "media/tracks.h"
 
 #include <QFile>
 
@@ -17,12 +17,6 @@ QString mediaFilter(const QString &pattern)
     const QString ext = mediaExtension(pattern);
     return ext.toUpper() + QStringLiteral(" Files (*.") + ext.toLower() + QStringLiteral(")|*.")
         + ext.toLower();
-}
-
-QString trackShownName(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
 }
 
 void TrackFolder::refresh()

@@ -1,8 +1,8 @@
-#include "optioncatalogue.h"
+#include "options/optioncatalogue.h"
 
-#include "cheatlines.h"
-#include "fileremoval.h"
-#include "filewrite.h"
+#include "options/cheatlines.h"
+#include "files/fileremoval.h"
+#include "files/filewrite.h"
 
 
 namespace {

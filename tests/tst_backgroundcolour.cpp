@@ -1,10 +1,10 @@
 // Reading the colour of the Body Shop background back from its file.
-#include "backgroundbitmap.h"
-#include "backgroundcolour.h"
-#include "gamefolder.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "bodyshop/backgroundcolour.h"
+#include "tests/support/gamefolder.h"
 
 #include <QtEndian>
-#include "specialfiles.h"
+#include "tests/support/specialfiles.h"
 
 #include <QtTest>
 #include <sys/stat.h>

@@ -12,10 +12,10 @@
 // toggle); a wrong one ends the run with exit status 1.
 // Run: tavelin_bench_cheat [--full | --lines N] [scratch folder]
 //   10,000 lines by default; --full adds 100,000 and 1,000,000 lines.
-#include "fakedialogs.h"
-#include "gamepaths.h"
-#include "mainwindow.h"
-#include "optioncatalogue.h"
+#include "tests/support/fakedialogs.h"
+#include "game/gamepaths.h"
+#include "app/mainwindow.h"
+#include "options/optioncatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -211,8 +211,8 @@ QByteArray readFile(const QString &path)
 void measure(const QString &scratch, int lines)
 {
     const QString documents = scratch + QStringLiteral("/Documents");
-    GameLocation::setDocumentsFolder(documents);
-    const QString path = GameLocation::cheatFile();
+    GamePaths::setDocumentsFolder(documents);
+    const QString path = GamePaths::cheatFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const Fixture f = makeFile(lines);
     {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cheatlines.h"
-#include "gamefolder.h"
-#include "specialfiles.h"
+#include "options/cheatlines.h"
+#include "tests/support/gamefolder.h"
+#include "tests/support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>

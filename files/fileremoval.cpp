@@ -1,8 +1,8 @@
-#include "fileremoval.h"
+#include "files/fileremoval.h"
 
-#include "dialogs.h"
-#include "fileread.h"
-#include "messages.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "files/fileread.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "filewrite.h"
+#include "files/filewrite.h"
 
-#include "fileread.h"
+#include "files/fileread.h"
 
 #include <QFile>
 #include <QFileInfo>
