@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,6 +322,10 @@ void MainWindow::updateMode()
     const Mode current = mode();
     for (const Control &c : std::as_const(controls))
         c.widget->setVisible(c.shownIn.contains(current));
+    // A control that shows asks to be painted through a posted event, which
+    // would come after the paint the mode button's own change has asked for:
+    // taken now, the whole switch is painted once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 
     // Then the entered mode is rebuilt from what is on disk now.
     switch (current) {
@@ -486,6 +491,9 @@ void MainWindow::buildOptionTree()
         nodes << node;
     }
     optionTree->addTopLevelItems(nodes);
+    // Laid out now rather than from a timer after the first paint, which would
+    // then paint the rows a second time.
+    optionTree->doItemsLayout();
 }
 
 void MainWindow::showOptionStates()
