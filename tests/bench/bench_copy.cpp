@@ -36,11 +36,6 @@ QByteArray quoted(const QString &path)
     return '\'' + QFile::encodeName(path) + '\'';
 }
 
-double elapsedMs(const QElapsedTimer &clock)
-{
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,10 +76,9 @@ int main(int argc, char *argv[])
     };
     const auto floor = [&](int) {
         prepare(floorCopy);
-        QElapsedTimer clock;
-        clock.start();
+        const Stopwatch watch;
         const int status = std::system(cp.constData());
-        const double took = elapsedMs(clock);
+        const Times took = watch.elapsed();
         if (status != 0 || !sameBytes(source, floorCopy)) {
             std::fprintf(stderr, "FAILED: cp and sync\n");
             ok = false;
@@ -94,10 +88,9 @@ int main(int argc, char *argv[])
     const auto ours = [&](const QString &target, auto copy) {
         return [&, target, copy](int) {
             prepare(target);
-            QElapsedTimer clock;
-            clock.start();
+            const Stopwatch watch;
             const CopyResult result = copy();
-            const double took = elapsedMs(clock);
+            const Times took = watch.elapsed();
             if (result.status != CopyResult::Copied || !sameBytes(source, target)) {
                 std::fprintf(stderr, "FAILED: copy to %s: %s\n", qPrintable(target),
                              qPrintable(result.reason));
@@ -109,16 +102,16 @@ int main(int argc, char *argv[])
 
     char what[80];
     std::snprintf(what, sizeof what, "Import of %d MB (cp && sync)", megabytes);
-    const PairedRuns import = runPairs(
+    const PairedRuns import = runTimedPairs(
         pairs, ours(imported, [&] { return importTrack(source, station); }), floor);
     if (!ok)
         return 1;
-    reportPairs(what, import, 1.0);
+    reportPairs(what, import, Goal{1.0, Judged::Wall});
     std::snprintf(what, sizeof what, "Export of %d MB (cp && sync)", megabytes);
-    const PairedRuns exporting = runPairs(
+    const PairedRuns exporting = runTimedPairs(
         pairs, ours(exported, [&] { return copyFileReplacing(imported, exported); }), floor);
     if (!ok)
         return 1;
-    reportPairs(what, exporting, 1.0);
+    reportPairs(what, exporting, Goal{1.0, Judged::Wall});
     return 0;
 }
