@@ -400,8 +400,11 @@ void measure(const QString &scratch, int lines, bool full)
     reportAbsolute("Enter Tweak, steady, click to last frame", steady, 16);
     w.printWork();
 
-    // What the file costs: entering with it minus entering with none, the two
-    // entries in turns, against the raw read.
+    // What the file costs: entering with it minus entering with none, each in a
+    // window of its own that has entered before (a window that last read no file
+    // reads the next one into fresh memory: the cold figures show that), the
+    // two entries in turns, against the raw read.
+    Window noFileWindow(tally);
     const PairedRuns fileCost = runTimedPairs(
         Pairs,
         [&](int run) {
@@ -412,7 +415,7 @@ void measure(const QString &scratch, int lines, bool full)
             };
             const auto withoutFile = [&] {
                 GameLocation::setDocumentsFolder(noFileDocuments);
-                without = w.enterTweak(defaultStates);
+                without = noFileWindow.enterTweak(defaultStates);
             };
             if (run % 2) {
                 withFile();
