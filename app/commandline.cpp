@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "gamelocator.h"
+#include "game/gamesearch.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -82,9 +82,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (given.isEmpty())
         return mistake(QStringLiteral("--documents needs a folder."));
     const QString folder = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
-    if (!GameLocator::holdsGame(folder)) {
+    if (!GameSearch::holdsGame(folder)) {
         QString text = QStringLiteral("\"%1\" does not hold the game's folder \"EA Games/The Sims 2\".").arg(given);
-        const QString picked = GameLocator::documentsForPickedFolder(folder);
+        const QString picked = GameSearch::documentsForPickedFolder(folder);
         if (!picked.isEmpty())
             text += QStringLiteral("\nGive the folder that holds \"EA Games\" instead: --documents \"%1\"").arg(picked);
         else

@@ -1,5 +1,5 @@
 // Writes the program's icon as PNG files for the desktop's icon theme.
-#include "icon.h"
+#include "app/icon.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "listbox.h"
+#include "app/listbox.h"
 
 #include <QDropEvent>
 #include <QHelpEvent>

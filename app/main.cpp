@@ -1,9 +1,9 @@
-#include "commandline.h"
-#include "filewrite.h"
-#include "icon.h"
-#include "mainwindow.h"
-#include "qtdialogs.h"
-#include "startup.h"
+#include "app/commandline.h"
+#include "files/filewrite.h"
+#include "app/icon.h"
+#include "app/mainwindow.h"
+#include "app/appdialogs.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavelin"));
     QApplication::setWindowIcon(tavelinIcon());
 
-    QtDialogs dialogs;
+    AppDialogs dialogs;
     MainWindow window(dialogs);
     // A question at start-up comes before the window shows, on its own.
     findGameForWindow(window, dialogs, command.documents);

@@ -1,20 +1,20 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "backgroundbitmap.h"
-#include "backgroundcolour.h"
-#include "commondialogs.h"
-#include "dialogs.h"
-#include "fileread.h"
-#include "fileremoval.h"
-#include "gamelocator.h"
-#include "gamepaths.h"
-#include "listbox.h"
-#include "medialists.h"
-#include "messages.h"
-#include "optioncatalogue.h"
-#include "programsettings.h"
-#include "startup.h"
-#include "stations.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "bodyshop/backgroundcolour.h"
+#include "dialogs/commondialogs.h"
+#include "dialogs/dialogs.h"
+#include "files/fileread.h"
+#include "files/fileremoval.h"
+#include "game/gamesearch.h"
+#include "game/gamepaths.h"
+#include "app/listbox.h"
+#include "app/medialists.h"
+#include "dialogs/messages.h"
+#include "options/optioncatalogue.h"
+#include "game/programsettings.h"
+#include "app/startup.h"
+#include "media/stations.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -61,11 +61,11 @@ QString aboutText()
 // The About box's last line: the game folder the window works on.
 QString gameFolderInUse()
 {
-    const QString documents = GameLocation::documentsFolder();
-    if (!GameLocator::holdsGame(documents))
+    const QString documents = GamePaths::documentsFolder();
+    if (!GameSearch::holdsGame(documents))
         return QStringLiteral("No game folder found. To choose it, right-click the window.");
     return QStringLiteral("Game folder: ")
-        + QDir::toNativeSeparators(GameLocator::gameFolder(documents)) + CR
+        + QDir::toNativeSeparators(GameSearch::gameFolder(documents)) + CR
         + QStringLiteral("To choose another, right-click the window.");
 }
 
@@ -108,9 +108,9 @@ QString folderKey(Mode mode, const QString &purpose)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
     : QWidget(parent)
-    , dialogs(dialogs)
+    , dialogs(seam)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
@@ -337,7 +337,7 @@ void MainWindow::updateMode()
         hintLabel->setText(HintTweak);
         // No file gives no lines: every option shows its default. So does a
         // file that cannot be read in full, which is then never saved over.
-        const QString path = GameLocation::cheatFile();
+        const QString path = GamePaths::cheatFile();
         cheatLines.load(path);
         buildOptionTree();
         if (cheatLines.state() == CheatLineList::FileState::Unreadable)
@@ -352,7 +352,7 @@ void MainWindow::updateMode()
         const QSignalBlocker quiet(stationList->selectionModel());
         trackModel->clear();
         stationModel->setCatalogue(buildStationCatalogue(
-            movies ? GameLocation::moviesFolder() : GameLocation::musicFolder()));
+            movies ? GamePaths::moviesFolder() : GamePaths::musicFolder()));
         break;
     }
     }
@@ -397,7 +397,7 @@ void MainWindow::showWhyEmpty()
 {
     // A game started since then has made its folder: the mode's own hint stands.
     const bool missing =
-        !missingGameLine.isEmpty() && !GameLocator::holdsGame(GameLocation::documentsFolder());
+        !missingGameLine.isEmpty() && !GameSearch::holdsGame(GamePaths::documentsFolder());
     if (missing)
         hintLabel->setText(missingGameLine);
     hintLabel->setToolTip(missing ? missingGameDetails : QString());
@@ -405,13 +405,13 @@ void MainWindow::showWhyEmpty()
 
 void MainWindow::chooseGameFolder()
 {
-    const QString inUse = GameLocation::documentsFolder();
+    const QString inUse = GamePaths::documentsFolder();
     const QString chosen = dialogs.chooseGameFolder(
-        GameLocator::foundDocuments(GameLocator::inputsFromEnvironment()),
-        GameLocator::holdsGame(inUse) ? inUse : QString());
+        GameSearch::foundDocuments(GameSearch::inputsFromEnvironment()),
+        GameSearch::holdsGame(inUse) ? inUse : QString());
     if (chosen.isEmpty())
         return;
-    GameLocator::rememberDocuments(chosen);
+    GameSearch::rememberDocuments(chosen);
     useGameDocuments(chosen);
     missingGameLine.clear();
     missingGameDetails.clear();
@@ -425,7 +425,7 @@ void MainWindow::reloadPreview()
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.
-    const QByteArray bytes = readBackgroundBitmap(GameLocation::backgroundBitmap());
+    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap());
     const QImage picture = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
     if (!picture.isNull())
         preview->setPixmap(QPixmap::fromImage(picture));
@@ -434,10 +434,10 @@ void MainWindow::reloadPreview()
 void MainWindow::changeColour()
 {
     const std::optional<QColor> colour =
-        chooseColour(dialogs, this, backgroundColour(GameLocation::backgroundBitmap()));
+        chooseColour(dialogs, this, backgroundColour(GamePaths::backgroundBitmap()));
     if (!colour)
         return;
-    const QString path = GameLocation::backgroundBitmap();
+    const QString path = GamePaths::backgroundBitmap();
     const quint32 rgb = rgbValue(*colour);
     const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
@@ -456,7 +456,7 @@ void MainWindow::restoreDefaultBackground()
     // Without the file the Body Shop shows its own background. Behind a link it
     // is the file the game reads that goes, as a save writes there; the link
     // stays. A file that cannot be removed stays, and the preview shows it again.
-    const QString target = fileBehindLinks(GameLocation::backgroundBitmap());
+    const QString target = fileBehindLinks(GamePaths::backgroundBitmap());
     qint32 errNumber = 0;
     QString errDescription;
     if (!target.isEmpty() && !removeFile(dialogs, target, false, errNumber, errDescription))
@@ -508,7 +508,7 @@ void MainWindow::toggleOption(QTreeWidgetItem *option)
 {
     const QString key = option->data(0, NodeKeyRole).toString();
     const bool on = option->checkState(0) == Qt::Checked;
-    const QString path = GameLocation::cheatFile();
+    const QString path = GamePaths::cheatFile();
     const CheatLineList::Update done = cheatLines.update(
         path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
     switch (done.result) {
@@ -548,7 +548,7 @@ void MainWindow::restoreDefaultOptions()
     // The options' lines go and the player's own stay. A file that cannot be
     // changed stays as it was, and the rebuilt tree shows it again; one that
     // cannot be read is reported by the rebuild.
-    const DefaultsRestored done = restoreOptionDefaults(cheatLines, GameLocation::cheatFile());
+    const DefaultsRestored done = restoreOptionDefaults(cheatLines, GamePaths::cheatFile());
     if (done.result == DefaultsRestored::DeleteFailed)
         warn(deleteFailedText(done.path, done.reason));
     else if (done.result == DefaultsRestored::SaveFailed)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cheatlines.h"
-#include "filecopy.h"
-#include "tracks.h"
+#include "options/cheatlines.h"
+#include "media/filecopy.h"
+#include "media/tracks.h"
 
 #include <QList>
 #include <QRect>

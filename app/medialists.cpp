@@ -1,4 +1,4 @@
-#include "medialists.h"
+#include "app/medialists.h"
 
 void StationListModel::setCatalogue(StationCatalogue catalogue)
 {

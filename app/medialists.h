@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stations.h"
-#include "tracks.h"
+#include "media/stations.h"
+#include "media/tracks.h"
 
 #include <QAbstractListModel>
 

@@ -1,21 +1,21 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "dialogs.h"
-#include "gamepaths.h"
-#include "mainwindow.h"
+#include "dialogs/dialogs.h"
+#include "game/gamepaths.h"
+#include "app/mainwindow.h"
 
 #include <QDir>
 
 void useGameDocuments(const QString &documents)
 {
     const bool desktops = documents.isEmpty() || documents == specialFolder(PersonalFolder);
-    GameLocation::setDocumentsFolder(desktops ? QString() : documents);
+    GamePaths::setDocumentsFolder(desktops ? QString() : documents);
 }
 
-GameLocator::Result findGameForWindow(MainWindow &window, Dialogs &dialogs,
+GameSearch::Result findGameForWindow(MainWindow &window, Dialogs &dialogs,
                                       const QString &commandLineDocuments)
 {
-    using namespace GameLocator;
+    using namespace GameSearch;
     const Result result = locate(inputsFromEnvironment(commandLineDocuments));
     switch (result.outcome) {
     case Outcome::Found:

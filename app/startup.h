@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamelocator.h"
+#include "game/gamesearch.h"
 
 #include <QString>
 
@@ -19,5 +19,5 @@ void useGameDocuments(const QString &documents);
 // used without a question and is not remembered, so that a game started later in
 // the desktop's documents folder still comes first. When none holds it, the
 // window's hint line says where the search looked. Returns what the search found.
-GameLocator::Result findGameForWindow(MainWindow &window, Dialogs &dialogs,
+GameSearch::Result findGameForWindow(MainWindow &window, Dialogs &dialogs,
                                       const QString &commandLineDocuments);

@@ -1,8 +1,8 @@
-#include "backgroundbitmap.h"
+#include "bodyshop/backgroundbitmap.h"
 
-#include "fileread.h"
-#include "filewrite.h"
-#include "messages.h"
+#include "files/fileread.h"
+#include "files/filewrite.h"
+#include "dialogs/messages.h"
 
 #include <QtEndian>
 #include <cstring>

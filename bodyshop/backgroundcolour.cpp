@@ -1,7 +1,7 @@
-#include "backgroundcolour.h"
+#include "bodyshop/backgroundcolour.h"
 
-#include "backgroundbitmap.h"
-#include "fileread.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "files/fileread.h"
 
 #include <QByteArray>
 #include <QtEndian>

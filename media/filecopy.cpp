@@ -1,6 +1,6 @@
-#include "filecopy.h"
+#include "media/filecopy.h"
 
-#include "messages.h"
+#include "dialogs/messages.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filewrite.h"
+#include "files/filewrite.h"
 
 #include <QString>
 #include <functional>

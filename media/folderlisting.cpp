@@ -1,4 +1,4 @@
-#include "folderlisting.h"
+#include "media/folderlisting.h"
 
 #include <QDirIterator>
 #include <QFile>

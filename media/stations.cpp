@@ -1,6 +1,6 @@
-#include "stations.h"
+#include "media/stations.h"
 
-#include "folderlisting.h"
+#include "media/folderlisting.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "tracks.h"
+#include "media/tracks.h"
 
 #include <QFile>
 

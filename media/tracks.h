@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folderlisting.h"
+#include "media/folderlisting.h"
 
 #include <QByteArray>
 #include <QString>

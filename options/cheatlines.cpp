@@ -1,7 +1,7 @@
-#include "cheatlines.h"
+#include "options/cheatlines.h"
 
-#include "filewrite.h"
-#include "messages.h"
+#include "files/filewrite.h"
+#include "dialogs/messages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileread.h"
+#include "files/fileread.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "optioncatalogue.h"
+#include "options/optioncatalogue.h"
 
-#include "cheatlines.h"
-#include "fileread.h"
+#include "options/cheatlines.h"
+#include "files/fileread.h"
 
 #include <QFile>
 

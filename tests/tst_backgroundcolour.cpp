@@ -1,7 +1,7 @@
 // Reading the colour of the Body Shop background back from its file.
-#include "backgroundbitmap.h"
-#include "backgroundcolour.h"
-#include "gamefolder.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "bodyshop/backgroundcolour.h"
+#include "tests/support/gamefolder.h"
 
 #include <QtEndian>
 #include <QtTest>

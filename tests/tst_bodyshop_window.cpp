@@ -1,9 +1,9 @@
 // The Body Shop mode in the window: the preview, Change Colour, Restore Default.
-#include "backgroundbitmap.h"
-#include "bitmapcheck.h"
-#include "faultshim.h"
-#include "filesizelimit.h"
-#include "windowfixture.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "tests/support/bitmapcheck.h"
+#include "tests/support/faultshim.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

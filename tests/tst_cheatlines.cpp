@@ -1,10 +1,10 @@
 // The cheat file's line rules: reading, queries, setters, writing.
-#include "cheatlines.h"
-#include "fileread.h"
-#include "filesizelimit.h"
-#include "gamefolder.h"
-#include "notacheatfile.h"
-#include "optioncatalogue.h"
+#include "options/cheatlines.h"
+#include "files/fileread.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/gamefolder.h"
+#include "tests/support/notacheatfile.h"
+#include "options/optioncatalogue.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

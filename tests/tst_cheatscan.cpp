@@ -2,7 +2,7 @@
 // line scan that looks at sixteen bytes at a time, and the word compare of
 // "boolprop ". Every line end at every place of a block, and every byte of the
 // head changed in each way that must or must not still match.
-#include "cheatlines.h"
+#include "options/cheatlines.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The dialog in which the player picks the game's documents folder, and the line an
 // empty window shows when no game was found.
-#include "gamefolderchooser.h"
-#include "gamelocator.h"
-#include "qtdialogs.h"
+#include "app/gamefolderchooser.h"
+#include "game/gamesearch.h"
+#include "app/appdialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -82,7 +82,7 @@ private slots:
     void throughTheDialogSeam()
     {
         // The window asks through its dialog seam, whose real side runs this chooser.
-        QtDialogs dialogs;
+        AppDialogs dialogs;
         QStringList shown;
         QString selectedAtFirst;
         bool cancel = false;
@@ -196,7 +196,7 @@ private slots:
     void hintFitsTheWindowsLine()
     {
         // The window's hint line is one line of 473 pixels.
-        const GameLocator::NotFoundText text = GameLocator::notFoundText({"/home/me/Documents"}, "/home/me");
+        const GameSearch::NotFoundText text = GameSearch::notFoundText({"/home/me/Documents"}, "/home/me");
         QCOMPARE(text.places, QStringList{"~/Documents"});
         QVERIFY2(QFontMetrics(QApplication::font()).horizontalAdvance(text.line) <= 473, qPrintable(text.line));
     }

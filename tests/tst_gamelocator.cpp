@@ -1,8 +1,8 @@
 // Finding the game's documents folder: the order of the search, Wine prefixes in a
 // fixture home made of plain folders, Steam's library list, the remembered choice,
 // the command line, and what is said when nothing is found.
-#include "commandline.h"
-#include "gamelocator.h"
+#include "app/commandline.h"
+#include "game/gamesearch.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <utime.h>
 
-using namespace GameLocator;
+using namespace GameSearch;
 
 namespace {
 
@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-class TestGameLocator : public QObject
+class TestGameSearch : public QObject
 {
     Q_OBJECT
 
@@ -172,7 +172,7 @@ private slots:
         in.winePrefix = f.at(winePrefix);
 
         const QStringList before = f.listing();
-        const Result result = GameLocator::locate(in);
+        const Result result = GameSearch::locate(in);
         QTEST(result.outcome, "outcome");
         QTEST(result.source, "source");
         QFETCH(QString, documents);
@@ -197,7 +197,7 @@ private slots:
         in.winePrefix = f.at(QStringLiteral("pfx"));
 
         const QStringList before = f.listing();
-        const Result result = GameLocator::locate(in);
+        const Result result = GameSearch::locate(in);
         QCOMPARE(result.outcome, Outcome::NothingFound);
         QVERIFY(result.documents.isEmpty());
         QVERIFY(result.candidates.isEmpty());
@@ -228,7 +228,7 @@ private slots:
         Inputs in = f.inputs();
         in.scanPrefixes = false;
         in.rememberedDocuments = f.at(QStringLiteral("Gone"));
-        const Result result = GameLocator::locate(in);
+        const Result result = GameSearch::locate(in);
         QCOMPARE(result.outcome, Outcome::NothingFound);
         QCOMPARE(result.lookedIn, f.at({"Gone", "Documents"}));
         QCOMPARE(result.prefixCount, 0);
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(steamLibraries(f.home()),
                  QStringList({f.at(QStringLiteral(".steam/steam")),
                               f.at(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")), library}));
-        const Result result = GameLocator::locate(f.inputs());
+        const Result result = GameSearch::locate(f.inputs());
         QCOMPARE(result.outcome, Outcome::Found);
         QCOMPARE(result.documents, library + QStringLiteral("/steamapps/compatdata/2400/pfx/drive_c/users/steamuser/Documents"));
         QCOMPARE(result.prefixCount, 2);
@@ -270,7 +270,7 @@ private slots:
         FixtureHome f;
         f.addGame(WineDocs);
         QVERIFY(QFile::link(f.at(WineDocs), f.at(QStringLiteral(".wine/drive_c/users/me/My Documents"))));
-        const Result result = GameLocator::locate(f.inputs());
+        const Result result = GameSearch::locate(f.inputs());
         QCOMPARE(result.outcome, Outcome::Found);
         QCOMPARE(result.documents, f.at(WineDocs));
     }
@@ -465,5 +465,5 @@ private:
     QTemporaryDir m_config;
 };
 
-QTEST_GUILESS_MAIN(TestGameLocator)
+QTEST_GUILESS_MAIN(TestGameSearch)
 #include "tst_gamelocator.moc"

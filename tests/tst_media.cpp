@@ -1,11 +1,11 @@
 // Station names, the station and track listings, and copying.
-#include "faultshim.h"
-#include "filecopy.h"
-#include "filesizelimit.h"
-#include "filewrite.h"
-#include "gamefolder.h"
-#include "stations.h"
-#include "tracks.h"
+#include "tests/support/faultshim.h"
+#include "media/filecopy.h"
+#include "tests/support/filesizelimit.h"
+#include "files/filewrite.h"
+#include "tests/support/gamefolder.h"
+#include "media/stations.h"
+#include "media/tracks.h"
 
 #include <QtTest>
 #include <csignal>

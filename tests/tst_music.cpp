@@ -1,5 +1,5 @@
 // The Music and Movies modes through the window, dialogs answered by the test.
-#include "windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>

@@ -1,14 +1,14 @@
 // Start-up through the window: which game folder it works on, the question when
 // several Wine prefixes hold the game and its remembered answer, the empty window's
 // hint, and the chooser in the window's context menu.
-#include "fakedialogs.h"
-#include "gamefolder.h"
-#include "gamelocator.h"
-#include "gamepaths.h"
-#include "mainwindow.h"
-#include "optioncatalogue.h"
-#include "stations.h"
-#include "startup.h"
+#include "tests/support/fakedialogs.h"
+#include "tests/support/gamefolder.h"
+#include "game/gamesearch.h"
+#include "game/gamepaths.h"
+#include "app/mainwindow.h"
+#include "options/optioncatalogue.h"
+#include "media/stations.h"
+#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -20,7 +20,7 @@
 #include <memory>
 #include <utime.h>
 
-using namespace GameLocator;
+using namespace GameSearch;
 
 namespace {
 
@@ -79,7 +79,7 @@ private slots:
     void init() { m_home = std::make_unique<GameFolder>(); }
     void cleanup()
     {
-        GameLocation::setDocumentsFolder({}); // one process, many starts
+        GamePaths::setDocumentsFolder({}); // one process, many starts
         m_home.reset();
     }
 
@@ -103,14 +103,14 @@ private slots:
             QCOMPARE(first.dialogs.gameFolderRequests.size(), 1);
             QCOMPARE(first.dialogs.gameFolderRequests.first().candidates, QStringList({at(LutrisDocs), at(WineDocs)}));
             QVERIFY(first.dialogs.gameFolderRequests.first().current.isEmpty());
-            QCOMPARE(GameLocation::documentsFolder(), at(used));
+            QCOMPARE(GamePaths::documentsFolder(), at(used));
             QCOMPARE(first.stations(), QStringList{stationOf(used)});
             QCOMPARE(first.hint(), HintMusic);
             QCOMPARE(rememberedDocuments(), at(answer));
         }
 
         // The next start asks only when there was no answer.
-        GameLocation::setDocumentsFolder({});
+        GamePaths::setDocumentsFolder({});
         Start second;
         QCOMPARE(second.dialogs.gameFolderRequests.size(), answer.isEmpty() ? 1 : 0);
         QCOMPARE(second.found.source, answer.isEmpty() ? Source::None : Source::Remembered);
@@ -153,7 +153,7 @@ private slots:
         Start start(at(commandLine));
         QVERIFY(start.dialogs.gameFolderRequests.isEmpty());
         QCOMPARE(start.found.outcome, Outcome::Found);
-        QCOMPARE(GameLocation::documentsFolder(), at(used));
+        QCOMPARE(GamePaths::documentsFolder(), at(used));
         QCOMPARE(start.stations(), QStringList{stationOf(used)});
         QCOMPARE(start.hint(), HintMusic);
         QVERIFY(start.hintDetails().isEmpty());
@@ -161,7 +161,7 @@ private slots:
 
         // Only the desktop's own folder follows a move of it while the program runs.
         GameFolder::write(m_home->home() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GameLocation::documentsFolder(), pinned ? at(used) : at("Papers"));
+        QCOMPARE(GamePaths::documentsFolder(), pinned ? at(used) : at("Papers"));
     }
 
     void nothingFoundSaysWhyInEveryMode()
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(start.dialogs.gameFolderRequests.first().current, at("Documents"));
 
         QCOMPARE(start.stations(), QStringList{stationOf(WineDocs)});
-        QCOMPARE(GameLocation::documentsFolder(), at(WineDocs));
+        QCOMPARE(GamePaths::documentsFolder(), at(WineDocs));
         QCOMPARE(rememberedDocuments(), at(WineDocs));
         start.control<QAbstractButton>("Option4")->click();
         start.control<QAbstractButton>("Command9")->click();
@@ -256,7 +256,7 @@ private slots:
         QTRY_COMPARE(start.dialogs.gameFolderRequests.size(), 2);
         QCOMPARE(entries, QStringList{QStringLiteral("Choose Game Folder\u2026")});
         QCOMPARE(start.dialogs.gameFolderRequests.last().current, at(WineDocs));
-        QCOMPARE(GameLocation::documentsFolder(), at(WineDocs));
+        QCOMPARE(GamePaths::documentsFolder(), at(WineDocs));
 
         // Back to the desktop's folder, which is then looked up afresh again.
         start.dialogs.gameFolderAnswers.enqueue(at("Documents"));
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(start.stations(), QStringList{stationOf("Documents")});
         QCOMPARE(rememberedDocuments(), at("Documents"));
         GameFolder::write(m_home->home() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GameLocation::documentsFolder(), at("Papers"));
+        QCOMPARE(GamePaths::documentsFolder(), at("Papers"));
     }
 
     void chooserAfterNothingWasFound()

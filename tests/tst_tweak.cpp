@@ -1,8 +1,8 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
-#include "cheatlines.h"
-#include "filesizelimit.h"
-#include "notacheatfile.h"
-#include "windowfixture.h"
+#include "options/cheatlines.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/notacheatfile.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The main window: layout, modes, hint lines, About box, start-up.
-#include "windowfixture.h"
-#include "backgroundbitmap.h"
-#include "gamepaths.h"
-#include "qtdialogs.h"
+#include "tests/support/windowfixture.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "game/gamepaths.h"
+#include "dialogs/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -216,9 +216,9 @@ private slots:
         QCOMPARE(specialFolder(5), m_w.game->documents());
         for (int unknown : {0, 16, 35, -1})
             QCOMPARE(specialFolder(unknown), QString());
-        QCOMPARE(GameLocation::cheatFile(),
+        QCOMPARE(GamePaths::cheatFile(),
                  m_w.game->documents() + "/EA Games/The Sims 2/Config/userStartup.cheat");
-        QCOMPARE(GameLocation::moviesFolder(),
+        QCOMPARE(GamePaths::moviesFolder(),
                  m_w.game->documents() + "/EA Games/The Sims 2/Movies/Broadcast");
     }
 
@@ -227,7 +227,7 @@ private slots:
         GameFolder::write(m_w.game->home() + "/.config/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         QCOMPARE(specialFolder(5), m_w.game->home() + "/Papers");
-        QCOMPARE(GameLocation::musicFolder(), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
+        QCOMPARE(GamePaths::musicFolder(), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
     }
 
     // The real message box: style, buttons, title and line breaks as asked.

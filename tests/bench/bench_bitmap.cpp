@@ -6,12 +6,12 @@
 // program also syncs the folder after the rename; a last line compares with a
 // floor that does the same.
 // Run: tavelin_bench_bitmap [--full] [scratch folder]
-#include "backgroundbitmap.h"
-#include "bitmapcheck.h"
-#include "fakedialogs.h"
-#include "mainwindow.h"
+#include "bodyshop/backgroundbitmap.h"
+#include "tests/support/bitmapcheck.h"
+#include "tests/support/fakedialogs.h"
+#include "app/mainwindow.h"
 
-#include "pairedruns.h"
+#include "tests/bench/pairedruns.h"
 
 #include <QApplication>
 #include <QDir>

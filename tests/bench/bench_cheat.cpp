@@ -19,12 +19,12 @@
 // Run: tavelin_bench_cheat [--full | --lines N] [scratch folder]
 //   10,000 lines by default; --full adds 100,000 and 1,000,000 lines and a file
 //   at the 64 MiB limit.
-#include "fakedialogs.h"
-#include "gamepaths.h"
-#include "mainwindow.h"
-#include "optioncatalogue.h"
+#include "tests/support/fakedialogs.h"
+#include "game/gamepaths.h"
+#include "app/mainwindow.h"
+#include "options/optioncatalogue.h"
 
-#include "pairedruns.h"
+#include "tests/bench/pairedruns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,8 +158,8 @@ QByteArray readFile(const QString &path)
 // Writes the fixture where the game keeps its cheat file under `documents`.
 QString writeCheatFile(const QString &documents, const QByteArray &bytes)
 {
-    GameLocation::setDocumentsFolder(documents);
-    const QString path = GameLocation::cheatFile();
+    GamePaths::setDocumentsFolder(documents);
+    const QString path = GamePaths::cheatFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -338,7 +338,7 @@ void reportAbsolute(const char *what, const std::vector<Times> &runs, double mos
 int firstEntryChild(const QString &documents, int lines)
 {
     EventTally tally;
-    GameLocation::setDocumentsFolder(documents);
+    GamePaths::setDocumentsFolder(documents);
     const Fixture f = makeFile(lines);
     Window w(tally);
     const Times t = w.enterTweak(statesOf(f));
@@ -384,7 +384,7 @@ void measure(const QString &scratch, int lines, bool full)
 
     EventTally tally;
     Window w(tally);
-    GameLocation::setDocumentsFolder(documents);
+    GamePaths::setDocumentsFolder(documents);
 
     // Click to last frame, steady: the cold pair is this process's first entry.
     const PairedRuns entering = runTimedPairs(
@@ -410,11 +410,11 @@ void measure(const QString &scratch, int lines, bool full)
         [&](int run) {
             Times with, without;
             const auto withFile = [&] {
-                GameLocation::setDocumentsFolder(documents);
+                GamePaths::setDocumentsFolder(documents);
                 with = w.enterTweak(expected);
             };
             const auto withoutFile = [&] {
-                GameLocation::setDocumentsFolder(noFileDocuments);
+                GamePaths::setDocumentsFolder(noFileDocuments);
                 without = noFileWindow.enterTweak(defaultStates);
             };
             if (run % 2) {
@@ -424,7 +424,7 @@ void measure(const QString &scratch, int lines, bool full)
                 withoutFile();
                 withFile();
             }
-            GameLocation::setDocumentsFolder(documents);
+            GamePaths::setDocumentsFolder(documents);
             return Times{with.wall - without.wall, with.cpu - without.cpu};
         },
         [&](int) {
@@ -471,7 +471,7 @@ void measureNoFile(const QString &scratch)
 {
     const QString documents = scratch + QStringLiteral("/Empty");
     QDir().mkpath(documents);
-    GameLocation::setDocumentsFolder(documents);
+    GamePaths::setDocumentsFolder(documents);
     const QList<bool> defaultStates = defaults();
     EventTally tally;
     Window w(tally);

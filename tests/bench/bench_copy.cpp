@@ -4,9 +4,9 @@
 // for another's unwritten pages; every copy is checked byte for byte.
 // Run: tavelin_bench_copy [--full] [scratch folder]
 // (--full: 200 MB and more pairs; point the folder at btrfs or XFS to see clones.)
-#include "filecopy.h"
+#include "media/filecopy.h"
 
-#include "pairedruns.h"
+#include "tests/bench/pairedruns.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // search of them must do: read the compatdata folder and each prefix's users folder.
 // Prints median times; fails when the search does not find the one game.
 // Run: tavelin_bench_locator [scratch folder]
-#include "gamelocator.h"
+#include "game/gamesearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         QDir().mkpath(users + QStringLiteral("/Public/Documents"));
         QDir().mkpath(users + QStringLiteral("/../windows/system32"));
         if (i == Prefixes * 3 / 4) {
-            QDir().mkpath(GameLocator::gameFolder(users + QStringLiteral("/steamuser/Documents")));
+            QDir().mkpath(GameSearch::gameFolder(users + QStringLiteral("/steamuser/Documents")));
             // Found through the first Steam root, the link.
             expected = home.filePath(QStringLiteral(".steam/steam/steamapps/compatdata/%1/pfx/drive_c/users/steamuser/Documents")
                                          .arg(2000000 + i * 1010));
@@ -78,21 +78,21 @@ int main(int argc, char *argv[])
     vdf.write(QStringLiteral("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t}\n}\n").arg(root).toUtf8());
     vdf.close();
 
-    GameLocator::Inputs inputs;
+    GameSearch::Inputs inputs;
     inputs.standardDocuments = home.filePath(QStringLiteral("Documents"));
     inputs.home = home.path();
     inputs.scanPrefixes = true;
 
     QElapsedTimer first;
     first.start();
-    GameLocator::Result result = GameLocator::locate(inputs);
+    GameSearch::Result result = GameSearch::locate(inputs);
     const double firstMs = double(first.nsecsElapsed()) / 1e6;
-    if (result.outcome != GameLocator::Outcome::Found || result.documents != expected) {
+    if (result.outcome != GameSearch::Outcome::Found || result.documents != expected) {
         std::fprintf(stderr, "the search did not find the game: %s\n", qPrintable(result.documents));
         return 1;
     }
 
-    const double search = medianMs([&] { result = GameLocator::locate(inputs); });
+    const double search = medianMs([&] { result = GameSearch::locate(inputs); });
     int entries = 0;
     const QByteArray compat = QFile::encodeName(compatdata);
     const double listing = medianMs([&] {

@@ -13,13 +13,13 @@
 // quick. --only runs one part: tracks, stations, start-up or scaling.
 // Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
 // and of its floor.
-#include "fakedialogs.h"
-#include "mainwindow.h"
-#include "stations.h"
-#include "tracks.h"
+#include "tests/support/fakedialogs.h"
+#include "app/mainwindow.h"
+#include "media/stations.h"
+#include "media/tracks.h"
 
-#include "benchutil.h"
-#include "pairedruns.h"
+#include "tests/bench/benchutil.h"
+#include "tests/bench/pairedruns.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cheatlines.h"
-#include "gamefolder.h"
+#include "options/cheatlines.h"
+#include "tests/support/gamefolder.h"
 
 #include <QDir>
 #include <QFile>

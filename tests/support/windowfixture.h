@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fakedialogs.h"
-#include "mainwindow.h"
-#include "gamefolder.h"
+#include "tests/support/fakedialogs.h"
+#include "app/mainwindow.h"
+#include "tests/support/gamefolder.h"
 
 #include <QtTest>
 #include <memory>

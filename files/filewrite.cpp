@@ -1,4 +1,4 @@
-#include "filewrite.h"
+#include "files/filewrite.h"
 
 #include <QFile>
 #include <QFileInfo>

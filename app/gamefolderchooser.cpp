@@ -1,6 +1,6 @@
-#include "gamefolderchooser.h"
+#include "app/gamefolderchooser.h"
 
-#include "gamelocator.h"
+#include "game/gamesearch.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -26,7 +26,7 @@ QString defaultPicker(QWidget *parent, const QString &startFolder)
 QListWidgetItem *itemFor(const QString &documents)
 {
     auto *item = new QListWidgetItem(documents);
-    const QFileInfo game(GameLocator::gameFolder(documents));
+    const QFileInfo game(GameSearch::gameFolder(documents));
     item->setToolTip(GameFolderChooser::tr("%1\nchanged %2")
                          .arg(QDir::toNativeSeparators(game.filePath()),
                               QLocale().toString(game.lastModified(), QLocale::ShortFormat)));
@@ -108,7 +108,7 @@ void GameFolderChooser::browse()
     const QString picked = m_picker(this, start);
     if (picked.isEmpty())
         return;
-    const QString found = GameLocator::documentsForPickedFolder(picked);
+    const QString found = GameSearch::documentsForPickedFolder(picked);
     if (found.isEmpty()) {
         m_message->setText(tr("\"%1\" does not hold \"EA Games/The Sims 2\". Choose the folder that holds "
                               "\"EA Games\" (often Documents), or the game's folder \"The Sims 2\" itself.")

@@ -8,7 +8,7 @@
 // under a documents folder; on Linux that documents folder is often inside a Wine
 // prefix (Wine, Proton, Lutris, Bottles, PlayOnLinux) rather than the desktop's own.
 // Nothing here creates a file or a folder.
-namespace GameLocator {
+namespace GameSearch {
 
 // The game's folder under a documents folder, without a trailing separator.
 QString gameFolder(const QString &documents);
@@ -95,4 +95,4 @@ struct NotFoundText {
 };
 NotFoundText notFoundText(const QStringList &lookedIn, const QString &home);
 
-} // namespace GameLocator
+} // namespace GameSearch

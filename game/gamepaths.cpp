@@ -1,4 +1,4 @@
-#include "gamepaths.h"
+#include "game/gamepaths.h"
 
 #include <QStandardPaths>
 
@@ -12,7 +12,7 @@ QString specialFolder(qint32 folder)
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-namespace GameLocation {
+namespace GamePaths {
 namespace {
 QString chosenDocuments;
 
@@ -34,4 +34,4 @@ QString musicFolder() { return underDocuments(MusicTail); }
 QString moviesFolder() { return underDocuments(MoviesTail); }
 QString cheatFile() { return underDocuments(CheatFileTail); }
 QString backgroundBitmap() { return underDocuments(BackgroundTail); }
-} // namespace GameLocation
+} // namespace GamePaths

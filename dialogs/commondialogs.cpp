@@ -1,7 +1,7 @@
-#include "commondialogs.h"
+#include "dialogs/commondialogs.h"
 
-#include "dialogs.h"
-#include "messages.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 
 #include <QDir>
 #include <QFileInfo>

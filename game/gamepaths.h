@@ -13,7 +13,7 @@ QString specialFolder(qint32 folder);
 // The game's locations under the documents folder. Each call looks the documents
 // folder up again, so a moved folder is followed at once; nothing is cached and no
 // folder is ever created. When the documents folder is unknown the tail stands alone.
-namespace GameLocation {
+namespace GamePaths {
 // The documents folder the game's files are looked for under: the one set when
 // the game is used elsewhere (a Wine prefix, the command line, the player's
 // choice), otherwise the platform's documents folder, looked up afresh.
@@ -29,4 +29,4 @@ QString musicFolder();
 QString moviesFolder();
 QString cheatFile();
 QString backgroundBitmap();
-} // namespace GameLocation
+} // namespace GamePaths

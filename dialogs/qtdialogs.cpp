@@ -1,7 +1,6 @@
-#include "qtdialogs.h"
+#include "dialogs/qtdialogs.h"
 
-#include "commondialogs.h"
-#include "gamefolderchooser.h"
+#include "dialogs/commondialogs.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -136,9 +135,3 @@ Dialogs::ColorAnswer QtDialogs::chooseColor(const ColorRequest &request)
     return answer;
 }
 
-QString QtDialogs::chooseGameFolder(const QStringList &candidates, const QString &current)
-{
-    // Owned by the window once it exists; at start-up, before it does, on its own.
-    GameFolderChooser chooser(candidates, current, ownerWidget(m_messageOwner));
-    return chooser.exec() == QDialog::Accepted ? chooser.documents() : QString();
-}

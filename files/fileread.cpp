@@ -1,4 +1,4 @@
-#include "fileread.h"
+#include "files/fileread.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "gamelocator.h"
+#include "game/gamesearch.h"
 
-#include "programsettings.h"
+#include "game/programsettings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-namespace GameLocator {
+namespace GameSearch {
 
 namespace {
 
@@ -386,4 +386,4 @@ NotFoundText notFoundText(const QStringList &lookedIn, const QString &home)
     return text;
 }
 
-} // namespace GameLocator
+} // namespace GameSearch

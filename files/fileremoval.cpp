@@ -1,7 +1,7 @@
-#include "fileremoval.h"
+#include "files/fileremoval.h"
 
-#include "dialogs.h"
-#include "messages.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
