@@ -16,7 +16,7 @@
 // cold pair apart, the load, and a "goal met" or "goal not met" line per goal.
 // Every result is checked (the marks shown, the file's bytes after each
 // toggle); a wrong one ends the run with exit status 1.
-// Run: tavelin_bench_cheat [--full | --lines N] [scratch folder]
+// Run: tavelin_bench_cheat [--full | --lines N | --at-limit] [scratch folder]
 //   10,000 lines by default; --full adds 100,000 and 1,000,000 lines and a file
 //   at the 64 MiB limit.
 #include "tests/support/fakedialogs.h"
@@ -498,12 +498,14 @@ void measureNoFile(const QString &scratch)
 void measureAtLimit(const QString &scratch)
 {
     const Fixture sample = makeFile(100000);
-    const int lines = int(double(CheatLineList::MaxFileSize - 65536) / double(sample.bytes.size())
+    int lines = int(double(CheatLineList::MaxFileSize - 65536) / double(sample.bytes.size())
                           * 100000);
     const QString documents = scratch + QStringLiteral("/Limit");
-    const Fixture f = makeFile(lines);
-    if (f.bytes.size() > CheatLineList::MaxFileSize)
-        wrong("the fixture is over the limit");
+    Fixture f = makeFile(lines);
+    while (f.bytes.size() > CheatLineList::MaxFileSize) { // longer numbers further on
+        lines -= lines / 50;
+        f = makeFile(lines);
+    }
     writeCheatFile(documents, f.bytes);
     std::printf("\n%d lines, %.1f MB (the limit is %lld MiB)\n", lines, double(f.bytes.size()) / 1e6,
                 CheatLineList::MaxFileSize >> 20);
@@ -530,6 +532,9 @@ int main(int argc, char *argv[])
         if (args[i] == QLatin1String("--full")) {
             sizes = {10000, 100000, 1000000};
             full = true;
+        } else if (args[i] == QLatin1String("--at-limit")) {
+            sizes = {};
+            full = true;
         } else if (args[i] == QLatin1String("--lines") && i + 1 < args.size()) {
             sizes = {args[++i].toInt()};
         } else {
@@ -541,7 +546,8 @@ int main(int argc, char *argv[])
         wrong("no scratch folder");
     std::printf("Tweak mode, to the last frame; floors: a raw read on entering, a bare Qt "
                 "window for the switch, a durable raw write on a toggle\n");
-    measureNoFile(scratch.path());
+    if (!sizes.empty())
+        measureNoFile(scratch.path());
     for (int lines : sizes)
         measure(scratch.path(), lines, full);
     if (full)
