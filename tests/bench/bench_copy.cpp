@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,14 @@ bool sameBytes(const QString &a, const QString &b)
 QByteArray quoted(const QString &path)
 {
     return '\'' + QFile::encodeName(path) + '\'';
+}
+
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 } // namespace
@@ -76,9 +85,12 @@ int main(int argc, char *argv[])
     };
     const auto floor = [&](int) {
         prepare(floorCopy);
+        // The processor time of cp and sync is their own, not this process's.
+        const double childrenBefore = childrenCpuMs();
         const Stopwatch watch;
         const int status = std::system(cp.constData());
-        const Times took = watch.elapsed();
+        Times took = watch.elapsed();
+        took.cpu += childrenCpuMs() - childrenBefore;
         if (status != 0 || !sameBytes(source, floorCopy)) {
             std::fprintf(stderr, "FAILED: cp and sync\n");
             ok = false;
