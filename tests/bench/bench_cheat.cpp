@@ -22,6 +22,7 @@
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
+#include "options/cheatlines.h"
 #include "options/optioncatalogue.h"
 
 #include "tests/bench/pairedruns.h"
