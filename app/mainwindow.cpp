@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -263,6 +264,10 @@ void MainWindow::updateMode()
     const Mode current = mode();
     for (const Control &c : std::as_const(m_controls))
         c.widget->setVisible(c.shownIn.contains(current));
+    // A control that shows asks to be painted through a posted event, which
+    // would come after the paint the mode button's own change has asked for:
+    // taken now, the whole switch is painted once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 
     // Then the entered mode is rebuilt from what is on disk now.
     switch (current) {
