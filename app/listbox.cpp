@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QUrl>
 
@@ -22,11 +22,28 @@ QStringList localFiles(const QMimeData *data)
     return paths;
 }
 
+// Draws the entries without the style's focus frame: some styles (Fusion among
+// them) fill that frame with a tint of the selection colour, so that the entry
+// in it looked picked when it was not. The list draws its own frame instead.
+class NoFocusFrameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
+
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
     : QListView(parent)
 {
+    setItemDelegate(new NoFocusFrameDelegate(this));
 }
 
 int ListBox::rows() const
@@ -83,17 +100,24 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 void ListBox::paintEvent(QPaintEvent *event)
 {
     QListView::paintEvent(event);
-    // Qt draws the focus frame round the current entry; an empty list has none,
-    // so the frame goes round the inside of the list.
-    if (!hasFocus() || rows() > 0)
+    if (!hasFocus())
         return;
+    // The focus frame is a thin dotted outline, nothing filled, whatever the
+    // style: round the current entry, or round the inside of a list that has none.
+    const QModelIndex current = currentIndex();
+    const bool onEntry = rows() > 0 && current.isValid();
+    QRect rect = onEntry ? visualRect(current) : viewport()->rect().adjusted(1, 1, -1, -1);
+    rect.adjust(0, 0, -1, -1);
+    if (rect.width() < 2 || rect.height() < 2)
+        return;
+    const bool picked = onEntry && selectionModel()->isSelected(current);
     QPainter painter(viewport());
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QPen pen(palette().color(picked ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

@@ -8,7 +8,8 @@
 //   Page Down) pick an entry, where Qt would only move its focus frame;
 // - an entry once picked stays picked: Ctrl+click and Ctrl+Space do not unpick
 //   it, so the list never disagrees with what was shown for the pick;
-// - the focus frame shows also while the list is empty;
+// - the focus frame is a thin dotted outline in every style, never a tint that
+//   could be taken for a pick, and shows also while the list is empty;
 // - a name too wide to be seen whole shows whole in a tooltip;
 // - files dropped from a file manager are handed on with the entry they fell on.
 class ListBox : public QListView

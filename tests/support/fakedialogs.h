@@ -18,7 +18,8 @@ public:
     };
 
     QList<Message> messages;
-    QQueue<int> messageAnswers;          // AnswerYes/AnswerNo; AnswerOk when empty
+    QQueue<int> messageAnswers;          // AnswerYes/AnswerNo…; when empty AnswerNo to a
+                                         // question, AnswerOk otherwise
 
     QList<FileRequest> fileRequests;
     QQueue<FileAnswer> fileAnswers;      // cancel when empty
@@ -49,7 +50,8 @@ public:
             whileMessageShows();
         if (!messageAnswers.isEmpty())
             return messageAnswers.dequeue();
-        return style == StyleYesNoExclamation ? AnswerNo : AnswerOk;
+        return style == StyleYesNoExclamation || style == StyleYesNoAllExclamation ? AnswerNo
+                                                                                   : AnswerOk;
     }
 
     FileAnswer chooseFile(const FileRequest &request) override
