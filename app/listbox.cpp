@@ -1,6 +1,7 @@
 #include "app/listbox.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -11,14 +12,22 @@
 
 namespace {
 
-QStringList localFiles(const QMimeData *data)
+// The dropped files' paths as the bytes their URLs carry: a file manager
+// percent-encodes a name's own bytes, which need not be valid UTF-8, and
+// QUrl::toLocalFile() would turn those into U+FFFD and miss the file.
+QList<QByteArray> localFiles(const QMimeData *data)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     if (!data || !data->hasUrls())
         return paths;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!url.host().isEmpty()) // a share: //host/path, as toLocalFile() has it
+            path = "//" + QFile::encodeName(url.host()) + path;
+        paths << path;
+    }
     return paths;
 }
 
@@ -201,7 +210,7 @@ void ListBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    const QStringList paths = localFiles(event->mimeData());
+    const QList<QByteArray> paths = localFiles(event->mimeData());
     const int row = indexAt(event->position().toPoint()).row();
     QMetaObject::invokeMethod(
         this, [this, paths, row] { emit filesDropped(paths, row); }, Qt::QueuedConnection);

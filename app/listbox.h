@@ -23,10 +23,11 @@ public:
     void setTakesDrops(bool takes, bool ontoEntriesOnly = false);
 
 signals:
-    // Files dropped onto the list; `row` is the entry they fell on, -1 for none.
-    // Sent once the drop is over, so that the file manager is not kept waiting
-    // while they are copied.
-    void filesDropped(const QStringList &paths, int row);
+    // Files dropped onto the list, named by their bytes (QFile::encodeName's
+    // form), so that a name that is not valid UTF-8 still reaches its file; `row`
+    // is the entry they fell on, -1 for none. Sent once the drop is over, so that
+    // the file manager is not kept waiting while they are copied.
+    void filesDropped(const QList<QByteArray> &nativePaths, int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -52,8 +52,7 @@ QString aboutText()
     return QStringLiteral("Tavelin") + CR + CR
         + QStringLiteral("Music, movies, start-up options and the Body Shop background, "
                          "kept in order for your game.")
-        + CR + CR + QStringLiteral("Made by the Tavelin project:") + CR
-        + QStringLiteral("https://tavelin.example.org/") + CR + CR
+        + CR + CR + QStringLiteral("Made by the Tavelin project.") + CR + CR
         + QStringLiteral("Please do not redistribute this program without permission.");
 }
 
@@ -70,7 +69,8 @@ QString gameFolderInUse()
 
 // The selected entry of a list, -1 when none is: not Qt's current one, since
 // focusing an empty selection makes a row current without the user picking it.
-// After an import several tracks may be selected: the first in the list counts.
+// The lists are single-choice; should several rows ever be selected, the first
+// in the list counts.
 int selectedRow(const QAbstractItemView *list)
 {
     const QModelIndexList selected = list->selectionModel()->selectedRows();
@@ -230,8 +230,16 @@ void MainWindow::buildControls()
     stationList->setUniformItemSizes(true);
     trackList->setUniformItemSizes(true);
 
-    previewFrame->setFrameShape(QFrame::Panel);
-    previewFrame->setFrameShadow(QFrame::Sunken);
+    // A plain line all round: a sunken panel's light edges vanish on a light
+    // window, and the empty preview looked open on two sides.
+    previewFrame->setFrameShape(QFrame::Box);
+    previewFrame->setFrameShadow(QFrame::Plain);
+    previewFrame->setLineWidth(1);
+    {
+        QPalette framePalette = previewFrame->palette();
+        framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Dark));
+        previewFrame->setPalette(framePalette);
+    }
     previewFrame->setAutoFillBackground(true);
     preview = new QLabel(previewFrame);
     preview->setObjectName(QStringLiteral("Image1"));
@@ -239,8 +247,13 @@ void MainWindow::buildControls()
     preview->setAccessibleDescription(previewFrame->accessibleDescription());
     preview->setGeometry(previewFrame->contentsRect());
     preview->setScaledContents(true);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setWordWrap(true);
+    preview->setPalette(palette()); // the text in the window's own colour
 
     optionTree->setHeaderHidden(true);
+    // Screen readers read the hidden header too: "1" unless it is named.
+    optionTree->setHeaderLabel(tr("Start-up options"));
     optionTree->setRootIsDecorated(false);
     optionTree->setColumnCount(1);
     // One font for every row: one row is measured, not fourteen.
@@ -253,6 +266,10 @@ void MainWindow::buildControls()
     for (auto [button, mode] : {std::pair{musicButton, Music}, {moviesButton, Movies},
                                 {tweakButton, Tweak}, {bodyShopButton, BodyShop}}) {
         button->setCheckable(true);
+        // Screen readers announce a checkable button as a check box unless it is
+        // one of several exclusive ones: these are radio buttons. The group keeps
+        // them exclusive either way.
+        button->setAutoExclusive(true);
         modeGroup->addButton(button, int(mode));
     }
     musicButton->setChecked(true);
@@ -281,15 +298,16 @@ void MainWindow::buildControls()
     // the picked station when they fall on its tracks (which take drops exactly
     // while Import is enabled).
     stationList->setTakesDrops(true, true);
-    connect(stationList, &ListBox::filesDropped, this, [this](const QStringList &paths, int row) {
-        if (row < 0 || row >= stationModel->rowCount() || !stationList->isVisible())
-            return;
-        stationList->setCurrentIndex(stationModel->index(row)); // picks it and lists its tracks
-        importDroppedFiles(paths);
-    });
-    connect(trackList, &ListBox::filesDropped, this, [this](const QStringList &paths, int) {
+    connect(stationList, &ListBox::filesDropped, this,
+            [this](const QList<QByteArray> &paths, int row) {
+                if (row < 0 || row >= stationModel->rowCount() || !stationList->isVisible())
+                    return;
+                stationList->setCurrentIndex(stationModel->index(row)); // picks it, lists its tracks
+                importFiles(paths);
+            });
+    connect(trackList, &ListBox::filesDropped, this, [this](const QList<QByteArray> &paths, int) {
         if (selectedRow(stationList) > -1 && trackList->isVisible())
-            importDroppedFiles(paths);
+            importFiles(paths);
     });
     connect(restoreDefaultsButton, &QPushButton::clicked, this,
             &MainWindow::restoreDefaultOptions);
@@ -415,8 +433,10 @@ void MainWindow::chooseGameFolder()
 
 void MainWindow::reloadPreview()
 {
-    // Clear first, so that a missing or unreadable file leaves the preview empty.
+    // Clear first, so that a missing or unreadable file leaves the preview empty,
+    // saying what an empty preview means.
     preview->clear();
+    preview->setText(tr("The Body Shop's own background"));
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.
@@ -641,45 +661,45 @@ void MainWindow::importTrack()
     if (files.isEmpty())
         return;
     rememberFolder(QStringLiteral("Import"), QFileInfo(files.constFirst()).absolutePath());
-    importFiles(files);
-}
-
-void MainWindow::importDroppedFiles(const QStringList &paths)
-{
-    // As through Import, where the dialog shows only the mode's files.
-    QStringList files;
-    QList<CopyFailure> refused;
-    const QString station = tracks.path;
-    for (const QString &path : paths) {
-        if (QDir::match(tracks.pattern, QFileInfo(path).fileName()))
-            files << path;
-        else
-            refused.append({path, importTarget(path, station),
-                            QStringLiteral("Only %1 files are imported here.")
-                                .arg(mediaExtension(tracks.pattern).toUpper())});
-    }
-    importFiles(files, refused);
-}
-
-void MainWindow::importFiles(const QStringList &files, QList<CopyFailure> failures)
-{
-    const QString station = tracks.path;
-    QList<CopyJob> jobs;
+    QList<QByteArray> nativeFiles;
     for (const QString &file : files)
-        jobs.append({file, importTarget(file, station), [file, station](const CopyProgress &progress) {
-                         return ::importTrack(file, station, progress);
+        nativeFiles << QFile::encodeName(file);
+    importFiles(nativeFiles);
+}
+
+void MainWindow::importFiles(const QList<QByteArray> &files)
+{
+    const QString station = tracks.path;
+    // Every question is answered before the first copy starts.
+    const ImportPlan plan =
+        planImport(files, station, mediaExtension(tracks.pattern), dialogs);
+    QList<CopyFailure> failures;
+    for (const ImportPlan::Refusal &refusal : plan.refused)
+        failures.append({refusal.source, refusal.target, refusal.reason});
+    QList<CopyJob> jobs;
+    for (const ImportPlan::Copy &copy : plan.copies) {
+        const QByteArray source = copy.source;
+        const QString target = copy.target;
+        // The station's name for the track is replaced, never a file it points to.
+        jobs.append({QFile::decodeName(source), target, [source, target](const CopyProgress &progress) {
+                         return copyNativeFileReplacing(source, target, progress,
+                                                        AtomicFile::ReplaceLink);
                      }});
+    }
     const QList<CopyResult> results = runCopies(jobs);
-    QStringList imported;
+    QString firstImported;
     for (qsizetype i = 0; i < jobs.size(); ++i) {
-        if (results.at(i).ok())
-            imported << jobs.at(i).target;
-        else if (results.at(i).status == CopyResult::Failed)
+        if (results.at(i).ok()) {
+            if (firstImported.isEmpty())
+                firstImported = jobs.at(i).target;
+        } else if (results.at(i).status == CopyResult::Failed) {
             failures.append({jobs.at(i).source, jobs.at(i).target, results.at(i).reason});
+        }
     }
     refreshTracks();
-    if (!imported.isEmpty())
-        selectTracks(imported);
+    // One action, one highlight: the first file that came in.
+    if (!firstImported.isEmpty())
+        selectTrack(firstImported);
     if (failures.size() == 1) {
         const CopyFailure &failure = failures.constFirst();
         warn(copyFailedText(failure.source, failure.target, failure.reason));
@@ -691,36 +711,17 @@ void MainWindow::importFiles(const QStringList &files, QList<CopyFailure> failur
     }
 }
 
-void MainWindow::selectTracks(const QStringList &paths)
+void MainWindow::selectTrack(const QString &path)
 {
-    const QSet<QString> wanted(paths.cbegin(), paths.cend());
-    QItemSelection selection;
-    int first = -1;
-    int runStart = -1; // rows next to each other go in as one range
-    const auto closeRun = [&](int end) {
-        if (runStart >= 0)
-            selection.select(trackList->model()->index(runStart, 0),
-                             trackList->model()->index(end, 0));
-        runStart = -1;
-    };
     const int rows = int(std::min<qsizetype>(tracks.count(), trackModel->rowCount()));
     for (int i = 0; i < rows; ++i) {
-        if (!wanted.contains(tracks.fullPath(i))) {
-            closeRun(i - 1);
+        if (tracks.fullPath(i) != path)
             continue;
-        }
-        if (runStart < 0)
-            runStart = i;
-        if (first < 0)
-            first = i;
-    }
-    closeRun(rows - 1);
-    if (first < 0)
+        const QModelIndex index = trackList->model()->index(i, 0);
+        trackList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        trackList->scrollTo(index);
         return;
-    trackList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    trackList->selectionModel()->setCurrentIndex(trackList->model()->index(first, 0),
-                                                 QItemSelectionModel::NoUpdate);
-    trackList->scrollTo(trackList->model()->index(first, 0));
+    }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

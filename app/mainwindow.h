@@ -2,6 +2,7 @@
 
 #include "options/cheatlines.h"
 #include "media/filecopy.h"
+#include "media/importrules.h"
 #include "media/tracks.h"
 
 #include <QList>
@@ -151,12 +152,12 @@ private:
         QString target;
         QString reason;
     };
-    // Copies files into the picked station under Import's rules and selects them
-    // in the track list. Failures, `failures` first, are reported once, at the end.
-    void importFiles(const QStringList &files, QList<CopyFailure> failures = {});
-    // Dropped files: only the mode's kind of file is taken.
-    void importDroppedFiles(const QStringList &paths);
-    void selectTracks(const QStringList &paths);
+    // Copies files, named by their bytes, into the picked station under Import's
+    // rules (media/importrules.h), after its questions, and selects the first that
+    // came in. What was refused or failed is reported once, at the end.
+    void importFiles(const QList<QByteArray> &files);
+    // Selects the track of that full path alone and scrolls it into view.
+    void selectTrack(const QString &path);
     void warn(const QString &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
 

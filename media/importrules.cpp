@@ -111,6 +111,22 @@ QByteArray head(const QByteArray &nativeSource)
     return bytes;
 }
 
+// Whether the source is the station's file itself (imported onto itself, which
+// changes nothing and asks nothing).
+bool isSameFile(const QByteArray &nativeSource, const QString &target)
+{
+#ifdef Q_OS_UNIX
+    struct stat from;
+    struct stat to;
+    return ::stat(nativeSource.constData(), &from) == 0
+        && ::stat(QFile::encodeName(target).constData(), &to) == 0 && from.st_dev == to.st_dev
+        && from.st_ino == to.st_ino;
+#else
+    return QFileInfo(QFile::decodeName(nativeSource)).canonicalFilePath()
+        == QFileInfo(target).canonicalFilePath();
+#endif
+}
+
 bool existsInFolder(const QString &path)
 {
     // A link counts too, whatever it points to: it is the station's entry.
@@ -185,6 +201,11 @@ ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &sta
         const TrackCheck check = checkTrack(source, extension);
         if (check.verdict == TrackCheck::Refused) {
             plan.refused.append({QFile::decodeName(source), target, check.reason});
+            continue;
+        }
+        // A file of the station itself is left as it is: nothing to ask.
+        if (isSameFile(source, target)) {
+            plan.copies.append({source, target});
             continue;
         }
         if (check.verdict == TrackCheck::Doubtful
