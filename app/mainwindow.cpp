@@ -249,7 +249,12 @@ void MainWindow::buildControls()
     preview->setScaledContents(true);
     preview->setAlignment(Qt::AlignCenter);
     preview->setWordWrap(true);
-    preview->setPalette(palette()); // the text in the window's own colour
+    {
+        // The text in the window's own colour, not the frame's line colour.
+        QPalette textPalette = preview->palette();
+        textPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        preview->setPalette(textPalette);
+    }
 
     optionTree->setHeaderHidden(true);
     // Screen readers read the hidden header too: "1" unless it is named.

@@ -532,6 +532,9 @@ private slots:
         QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/.secret.mp3: "));
 
         // Onto the tracks: into the picked station.
+        // (the tracks take drops while Import is enabled, from the next turn of
+        // the event loop, as a player's next drop always is).
+        QTRY_VERIFY(m_w.control("Command2")->isEnabled());
         QVERIFY(dropOn(tracks(), QPoint(5, 5), {from + "/LOUD.MP3"}));
         QCOMPARE(GameFolder::read(m_music + "/Rock/LOUD.MP3"), mp3("LOUD.MP3"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"LOUD"});

@@ -224,7 +224,9 @@ private slots:
         QCOMPARE(about.style, 64);
         QCOMPARE(about.title, QStringLiteral("Tavelin"));
         QVERIFY(about.text.contains("Tavelin project"));
-        QVERIFY(about.text.contains("https://"));
+        // No address until one exists: a placeholder sent players nowhere.
+        QVERIFY(!about.text.contains("https://"));
+        QVERIFY(!about.text.contains("example.org"));
         QVERIFY(about.text.contains("do not redistribute"));
         QVERIFY(!about.text.contains('\n')); // lines break with a carriage return
         QVERIFY(about.text.contains(QChar(13)));
