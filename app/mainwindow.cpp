@@ -38,8 +38,7 @@ QString aboutText()
     return QStringLiteral("Tavelin") + CR + CR
         + QStringLiteral("Music, movies, start-up options and the Body Shop background, "
                          "kept in order for your game.")
-        + CR + CR + QStringLiteral("Made by the Tavelin project:") + CR
-        + QStringLiteral("https://tavelin.example.org/") + CR + CR
+        + CR + CR + QStringLiteral("Made by the Tavelin project.") + CR + CR
         + QStringLiteral("Please do not redistribute this program without permission.");
 }
 
@@ -167,8 +166,16 @@ void MainWindow::buildControls()
     for (const Control *c : std::as_const(byLevel))
         c->widget->raise();
 
-    m_previewFrame->setFrameShape(QFrame::Panel);
-    m_previewFrame->setFrameShadow(QFrame::Sunken);
+    // A plain line all round: a sunken panel's light edges vanish on a light
+    // window, and the empty preview looked open on two sides.
+    m_previewFrame->setFrameShape(QFrame::Box);
+    m_previewFrame->setFrameShadow(QFrame::Plain);
+    m_previewFrame->setLineWidth(1);
+    {
+        QPalette framePalette = m_previewFrame->palette();
+        framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Dark));
+        m_previewFrame->setPalette(framePalette);
+    }
     m_previewFrame->setAutoFillBackground(true);
     m_preview = new QLabel(m_previewFrame);
     m_preview->setObjectName(QStringLiteral("Image1"));
@@ -176,8 +183,18 @@ void MainWindow::buildControls()
     m_preview->setAccessibleDescription(m_previewFrame->accessibleDescription());
     m_preview->setGeometry(m_previewFrame->contentsRect());
     m_preview->setScaledContents(true);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setWordWrap(true);
+    {
+        // The text in the window's own colour, not the frame's line colour.
+        QPalette textPalette = m_preview->palette();
+        textPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        m_preview->setPalette(textPalette);
+    }
 
     m_optionTree->setHeaderHidden(true);
+    // Screen readers read the hidden header too: "1" unless it is named.
+    m_optionTree->setHeaderLabel(tr("Start-up options"));
     m_optionTree->setRootIsDecorated(false);
     m_optionTree->setColumnCount(1);
     // One font for every row: one row is measured, not fourteen.
@@ -190,6 +207,10 @@ void MainWindow::buildControls()
     for (auto [button, mode] : {std::pair{m_musicButton, Music}, {m_moviesButton, Movies},
                                 {m_tweakButton, Tweak}, {m_bodyShopButton, BodyShop}}) {
         button->setCheckable(true);
+        // Screen readers announce a checkable button as a check box unless it is
+        // one of several exclusive ones: these are radio buttons. The group keeps
+        // them exclusive either way.
+        button->setAutoExclusive(true);
         m_modeGroup->addButton(button, int(mode));
     }
     m_musicButton->setChecked(true);
@@ -226,7 +247,7 @@ void MainWindow::buildControls()
     m_stationList->setTakesDrops(true, true);
     connect(m_stationList, &ListBox::filesDropped, m_media, &MediaMode::filesDroppedOnStation);
     connect(m_trackList, &ListBox::filesDropped, m_media,
-            [this](const QStringList &paths, int) { m_media->filesDroppedOnTracks(paths); });
+            [this](const QList<QByteArray> &paths, int) { m_media->filesDroppedOnTracks(paths); });
     connect(m_restoreDefaultsButton, &QPushButton::clicked, this, [this] {
         m_tweak->restoreDefaults();
         updateMode();
