@@ -33,6 +33,9 @@ public:
     QList<GameFolderRequest> gameFolderRequests;
     QQueue<QString> gameFolderAnswers;   // cancel when empty
 
+    QList<FolderRequest> folderRequests;
+    QQueue<QString> folderAnswers;       // cancel when empty
+
     QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
     qint32 currentError = 0;
 
@@ -66,6 +69,12 @@ public:
         throwIfFailing();
         nextError();
         return colorAnswers.isEmpty() ? ColorAnswer{} : colorAnswers.dequeue();
+    }
+
+    QString chooseFolder(const FolderRequest &request) override
+    {
+        folderRequests.append(request);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 
     QString chooseGameFolder(const QStringList &candidates, const QString &current) override
