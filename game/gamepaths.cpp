@@ -3,6 +3,7 @@
 #include "files/fileread.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString specialFolder(qint32 folder)
 {
@@ -35,6 +36,28 @@ QString desktopFolder(QStandardPaths::StandardLocation location)
     }
 #endif
     return QStandardPaths::writableLocation(location);
+}
+
+void GameInUse::set(const QString &gameFolder)
+{
+    m_fixed = gameFolder;
+    m_inDocuments.clear();
+    if (gameFolder.isEmpty())
+        return;
+    const QFileInfo game(QDir::cleanPath(gameFolder));
+    const QFileInfo eaGames(game.path());
+    const QString documents = specialFolder(PersonalFolder);
+    if (eaGames.fileName() == QLatin1String("EA Games") && !documents.isEmpty()
+        && eaGames.path() == QDir::cleanPath(documents))
+        m_inDocuments = QStringLiteral("EA Games/") + game.fileName();
+}
+
+QString GameInUse::path() const
+{
+    if (m_inDocuments.isEmpty())
+        return m_fixed;
+    const QString documents = specialFolder(PersonalFolder);
+    return documents + (documents.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + m_inDocuments;
 }
 
 namespace GamePaths {

@@ -20,6 +20,22 @@ QString desktopFolder(QStandardPaths::StandardLocation location);
 // The desktop's list of its folders is not read when larger than this.
 inline constexpr qint64 MaxUserDirsSize = 64 * 1024;
 
+// The game folder the window works on, handed to it at start and when the player
+// chooses another. A game folder in the desktop's own documents folder is kept
+// by its place there, so that a move of the documents folder while the program
+// runs is followed at the next use; any other is kept as it is. Empty: no game.
+class GameInUse
+{
+public:
+    void set(const QString &gameFolder);
+    QString path() const;
+    bool followsDocuments() const { return !m_inDocuments.isEmpty(); }
+
+private:
+    QString m_fixed;
+    QString m_inDocuments; // "EA Games/<edition>"
+};
+
 // The game's locations in its user folder (the game folder, which holds Music,
 // Config…). Every edition lays its folder out alike. The game folder is given
 // by the caller; nothing is cached and no folder is ever created. An empty game
