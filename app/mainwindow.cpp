@@ -57,14 +57,13 @@ QString aboutText()
         + QStringLiteral("Please do not redistribute this program without permission.");
 }
 
-// The About box's last line: the game folder the window works on.
-QString gameFolderInUse()
+// The About box's last lines: the edition and the game folder the window works on.
+QString gameFolderInUse(const QString &gameFolder)
 {
-    const QString documents = GamePaths::documentsFolder();
-    if (!GameSearch::holdsGame(documents))
+    if (gameFolder.isEmpty() || !QFileInfo(gameFolder).isDir())
         return QStringLiteral("No game folder found. To choose it, right-click the window.");
-    return QStringLiteral("Game folder: ")
-        + QDir::toNativeSeparators(GameSearch::gameFolder(documents)) + CR
+    return QStringLiteral("Edition: ") + GameSearch::editionName(gameFolder) + CR
+        + QStringLiteral("Game folder: ") + QDir::toNativeSeparators(gameFolder) + CR
         + QStringLiteral("To choose another, right-click the window.");
 }
 
@@ -113,6 +112,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
+    setGameFolder({});
     // Fixed single border: no resizing, no maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -332,7 +332,7 @@ void MainWindow::updateMode()
         hintLabel->setText(HintTweak);
         // No file gives no lines: every option shows its default. So does a
         // file that cannot be read in full, which is then never saved over.
-        const QString path = GamePaths::cheatFile();
+        const QString path = GamePaths::cheatFile(game.path());
         cheatLines.load(path);
         buildOptionTree();
         if (cheatLines.state() == CheatLineList::FileState::Unreadable)
@@ -347,7 +347,7 @@ void MainWindow::updateMode()
         const QSignalBlocker quiet(stationList->selectionModel());
         trackModel->clear();
         stationModel->setCatalogue(buildStationCatalogue(
-            movies ? GamePaths::moviesFolder() : GamePaths::musicFolder()));
+            movies ? GamePaths::moviesFolder(game.path()) : GamePaths::musicFolder(game.path())));
         break;
     }
     }
@@ -359,7 +359,7 @@ void MainWindow::updateMode()
 
 void MainWindow::showAbout()
 {
-    dialogs.message(aboutText() + CR + CR + gameFolderInUse(), StyleInformation,
+    dialogs.message(aboutText() + CR + CR + gameFolderInUse(game.path()), StyleInformation,
                     QString::fromLatin1(AppTitle));
 }
 
@@ -381,6 +381,14 @@ void MainWindow::addGameFolderMenu()
     });
 }
 
+void MainWindow::setGameFolder(const QString &gameFolder)
+{
+    // Nothing found: the disc release's place in the desktop's documents folder,
+    // so that a game started since then is found at the next mode.
+    game.set(gameFolder.isEmpty() ? specialFolder(PersonalFolder) + QStringLiteral("/EA Games/The Sims 2")
+                                  : gameFolder);
+}
+
 void MainWindow::setMissingGameText(const QString &line, const QString &details)
 {
     missingGameLine = line;
@@ -392,7 +400,7 @@ void MainWindow::showWhyEmpty()
 {
     // A game started since then has made its folder: the mode's own hint stands.
     const bool missing =
-        !missingGameLine.isEmpty() && !GameSearch::holdsGame(GamePaths::documentsFolder());
+        !missingGameLine.isEmpty() && !QFileInfo(game.path()).isDir();
     if (missing)
         hintLabel->setText(missingGameLine);
     hintLabel->setToolTip(missing ? missingGameDetails : QString());
@@ -400,14 +408,14 @@ void MainWindow::showWhyEmpty()
 
 void MainWindow::chooseGameFolder()
 {
-    const QString inUse = GamePaths::documentsFolder();
+    const QString inUse = game.path();
     const QString chosen = dialogs.chooseGameFolder(
-        GameSearch::foundDocuments(GameSearch::inputsFromEnvironment()),
-        GameSearch::holdsGame(inUse) ? inUse : QString());
+        GameSearch::foundGameFolders(GameSearch::inputsFromEnvironment()),
+        QFileInfo(inUse).isDir() ? inUse : QString());
     if (chosen.isEmpty())
         return;
-    GameSearch::rememberDocuments(chosen);
-    useGameDocuments(chosen);
+    GameSearch::rememberGameFolder(chosen);
+    setGameFolder(chosen);
     missingGameLine.clear();
     missingGameDetails.clear();
     updateMode();
@@ -420,7 +428,7 @@ void MainWindow::reloadPreview()
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.
-    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap());
+    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap(game.path()));
     const QImage picture = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
     if (!picture.isNull())
         preview->setPixmap(QPixmap::fromImage(picture));
@@ -429,10 +437,10 @@ void MainWindow::reloadPreview()
 void MainWindow::changeColour()
 {
     const std::optional<QColor> colour =
-        chooseColour(dialogs, this, backgroundColour(GamePaths::backgroundBitmap()));
+        chooseColour(dialogs, this, backgroundColour(GamePaths::backgroundBitmap(game.path())));
     if (!colour)
         return;
-    const QString path = GamePaths::backgroundBitmap();
+    const QString path = GamePaths::backgroundBitmap(game.path());
     const quint32 rgb = rgbValue(*colour);
     const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
@@ -451,7 +459,7 @@ void MainWindow::restoreDefaultBackground()
     // Without the file the Body Shop shows its own background. Behind a link it
     // is the file the game reads that goes, as a save writes there; the link
     // stays. A file that cannot be removed stays, and the preview shows it again.
-    const QString target = fileBehindLinks(GamePaths::backgroundBitmap());
+    const QString target = fileBehindLinks(GamePaths::backgroundBitmap(game.path()));
     qint32 errNumber = 0;
     QString errDescription;
     if (!target.isEmpty() && !removeFile(dialogs, target, false, errNumber, errDescription))
@@ -500,7 +508,7 @@ void MainWindow::toggleOption(QTreeWidgetItem *option)
 {
     const QString key = option->data(0, NodeKeyRole).toString();
     const bool on = option->checkState(0) == Qt::Checked;
-    const QString path = GamePaths::cheatFile();
+    const QString path = GamePaths::cheatFile(game.path());
     const CheatLineList::Update done = cheatLines.update(
         path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
     switch (done.result) {
@@ -540,7 +548,7 @@ void MainWindow::restoreDefaultOptions()
     // The options' lines go and the player's own stay. A file that cannot be
     // changed stays as it was, and the rebuilt tree shows it again; one that
     // cannot be read is reported by the rebuild.
-    const DefaultsRestored done = restoreOptionDefaults(cheatLines, GamePaths::cheatFile());
+    const DefaultsRestored done = restoreOptionDefaults(cheatLines, GamePaths::cheatFile(game.path()));
     if (done.result == DefaultsRestored::DeleteFailed)
         warn(deleteFailedText(done.path, done.reason));
     else if (done.result == DefaultsRestored::SaveFailed)
@@ -613,11 +621,11 @@ QList<CopyResult> MainWindow::runCopies(const QList<CopyJob> &jobs)
 
 QString MainWindow::startFolder(const QString &purpose) const
 {
-    const QString remembered = programSettings().value(folderKey(mode(), purpose)).toString();
+    const QString remembered = programSetting(folderKey(mode(), purpose)).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    const QString standard = QStandardPaths::writableLocation(
-        mode() == Mode::Movies ? QStandardPaths::MoviesLocation : QStandardPaths::MusicLocation);
+    const QString standard =
+        desktopFolder(mode() == Mode::Movies ? QStandardPaths::MoviesLocation : QStandardPaths::MusicLocation);
     if (!standard.isEmpty() && QFileInfo(standard).isDir())
         return standard;
     return QDir::homePath();
@@ -625,7 +633,7 @@ QString MainWindow::startFolder(const QString &purpose) const
 
 void MainWindow::rememberFolder(const QString &purpose, const QString &folder)
 {
-    programSettings().setValue(folderKey(mode(), purpose), folder);
+    setProgramSetting(folderKey(mode(), purpose), folder);
 }
 
 void MainWindow::warn(const QString &text)

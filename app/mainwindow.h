@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamepaths.h"
 #include "options/cheatlines.h"
 #include "media/filecopy.h"
 #include "media/tracks.h"
@@ -61,6 +62,9 @@ public:
     // When no game folder was found: the hint line says so in every mode, and its
     // tooltip says where the search looked, until the game's folder is there.
     void setMissingGameText(const QString &line, const QString &details);
+    // The game folder to work on (empty: none was found), given before load().
+    void setGameFolder(const QString &gameFolder);
+    QString gameFolder() const { return game.path(); }
 
     // The folders behind the station list, at the same rows.
     QStringList stationPaths() const;
@@ -100,6 +104,7 @@ public slots:
     void selectAllOptions();
 
 private:
+    GameInUse game;
     // What screen readers say about a control.
     struct Accessible {
         const char *name;        // nullptr: the caption

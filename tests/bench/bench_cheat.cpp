@@ -210,9 +210,8 @@ QByteArray readFile(const QString &path)
 
 void measure(const QString &scratch, int lines)
 {
-    const QString documents = scratch + QStringLiteral("/Documents");
-    GamePaths::setDocumentsFolder(documents);
-    const QString path = GamePaths::cheatFile();
+    const QString gameFolder = scratch + QStringLiteral("/Documents/EA Games/The Sims 2");
+    const QString path = GamePaths::cheatFile(gameFolder);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const Fixture f = makeFile(lines);
     {
@@ -228,6 +227,7 @@ void measure(const QString &scratch, int lines)
 
     FakeDialogs dialogs;
     MainWindow form(dialogs);
+    form.setGameFolder(gameFolder);
     form.load();
     form.show();
     auto *tweak = form.findChild<QPushButton *>(QStringLiteral("Option3"));
