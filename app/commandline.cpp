@@ -29,8 +29,9 @@ CommandLine finish(const QString &text, int exitCode)
 
 CommandLine mistake(const QString &text)
 {
-    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nTry '") + ProgramName
-                      + QLatin1String(" --help' for more information."),
+    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nUsage: ") + ProgramName
+                      + QLatin1String(" [--documents DIR] [--game-folder DIR] [--help] [--version]\nTry '")
+                      + ProgramName + QLatin1String(" --help' for more information."),
                   2);
 }
 

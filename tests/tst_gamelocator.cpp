@@ -765,7 +765,7 @@ private slots:
         QTest::newRow("empty --game-folder") << QStringList{"tavelin", "--game-folder="} << 2 << ""
                                              << "tavelin: --game-folder needs a folder.";
         QTest::newRow("no value") << QStringList{"tavelin", "--documents"} << 2 << ""
-                                  << "tavelin: Missing value after '--documents'.\nTry 'tavelin --help'";
+                                  << "tavelin: Missing value after '--documents'.\nUsage: tavelin [--documents DIR]";
         QTest::newRow("unknown option") << QStringList{"tavelin", "--docs", "@"} << 2 << "" << "Unknown option 'docs'";
         QTest::newRow("stray argument") << QStringList{"tavelin", "@/Documents"} << 2 << "" << "unexpected argument";
         QTest::newRow("Qt's own options are left to Qt")
