@@ -43,7 +43,8 @@ click_at "$wid" 404 324
 wait_until 10 "the About box" '[ "$(count_windows Tavelin)" -ge 2 ]'
 about=$(xdotool search --onlyvisible --name '^Tavelin$' | grep -v "^$wid\$" | head -n1)
 shot_changed editions-about "$about"
-xdotool key --window "$about" Return
+focus_window "$about"
+xdotool key Return
 wait_until 10 "the About box to close" '[ "$(count_windows Tavelin)" -eq 1 ]'
 stop_tavelin
 [ ! -e "$XDG_CONFIG_HOME/Tavelin" ] || fail "a game found without a question was remembered"
