@@ -127,11 +127,18 @@ void addGameFoldersIn(const QString &eaGames, QStringList &found)
 }
 
 // The same folder reached through a link counts once; a missing one is known by
-// its spelling.
+// its spelling. One stat, not a walk through every folder of the path.
 QString identity(const QString &path)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+    return QDir::cleanPath(path);
+#else
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+#endif
 }
 
 void appendOnce(QStringList &list, const QString &path)
