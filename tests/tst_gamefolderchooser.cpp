@@ -258,11 +258,15 @@ private slots:
         QString chosen;
         QString folderDialogTitle;
         bool browsing = false;
+        int waits = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *chooser = qobject_cast<GameFolderChooser *>(modal)) {
                 if (!folderDialogTitle.isEmpty()) { // back from the folder dialog
+                    // Its loop may still be unwinding: wait for Browse to finish.
+                    if (answer && chooser->gameFolder().isEmpty() && ++waits < 200)
+                        return;
                     poll.stop();
                     chosen = chooser->gameFolder();
                     chooser->reject();
