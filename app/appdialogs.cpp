@@ -5,6 +5,6 @@
 QString AppDialogs::chooseGameFolder(const QStringList &candidates, const QString &current)
 {
     // Owned by the window once it exists; at start-up, before it does, on its own.
-    GameFolderChooser chooser(candidates, current, qobject_cast<QWidget *>(messageOwner()));
-    return chooser.exec() == QDialog::Accepted ? chooser.documents() : QString();
+    GameFolderChooser chooser(candidates, current, *this, qobject_cast<QWidget *>(messageOwner()));
+    return chooser.exec() == QDialog::Accepted ? chooser.gameFolder() : QString();
 }

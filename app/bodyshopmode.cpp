@@ -15,9 +15,10 @@
 #include <QLabel>
 #include <QPixmap>
 
-BodyShopMode::BodyShopMode(Dialogs &dialogs, QWidget *window, QLabel *preview)
+BodyShopMode::BodyShopMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, QLabel *preview)
     : QObject(window)
     , m_dialogs(dialogs)
+    , m_game(game)
     , m_window(window)
     , m_preview(preview)
 {
@@ -37,7 +38,7 @@ void BodyShopMode::reloadPreview()
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.
-    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap());
+    const QByteArray bytes = readBackgroundBitmap(GamePaths::backgroundBitmap(m_game.path()));
     const QImage picture = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
     if (!picture.isNull())
         m_preview->setPixmap(QPixmap::fromImage(picture));
@@ -46,10 +47,10 @@ void BodyShopMode::reloadPreview()
 void BodyShopMode::changeColour()
 {
     const std::optional<QColor> colour =
-        chooseColour(m_dialogs, m_window, backgroundColour(GamePaths::backgroundBitmap()));
+        chooseColour(m_dialogs, m_window, backgroundColour(GamePaths::backgroundBitmap(m_game.path())));
     if (!colour)
         return;
-    const QString path = GamePaths::backgroundBitmap();
+    const QString path = GamePaths::backgroundBitmap(m_game.path());
     const quint32 rgb = rgbValue(*colour);
     const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
@@ -69,7 +70,7 @@ void BodyShopMode::restoreDefault()
     // is the file the game reads that goes, as a save writes there; the link
     // stays. Anything but a plain file stays, as does a file that cannot be
     // removed, and the preview shows it again.
-    const PlainFileRemoval removed = removePlainFile(GamePaths::backgroundBitmap());
+    const PlainFileRemoval removed = removePlainFile(GamePaths::backgroundBitmap(m_game.path()));
     if (!removed.ok())
         warn(deleteFailedText(removed.path, removed.reason));
     reloadPreview();

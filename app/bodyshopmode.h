@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gamepaths.h"
+
 #include <QObject>
 
 class Dialogs;
@@ -14,7 +16,7 @@ class BodyShopMode : public QObject
 
 public:
     // `window` owns the colour dialog.
-    BodyShopMode(Dialogs &dialogs, QWidget *window, QLabel *preview);
+    BodyShopMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, QLabel *preview);
 
     // Enters Body Shop: the preview shows the file as it is now.
     void enter();
@@ -26,6 +28,7 @@ private:
     void warn(const QString &text);
 
     Dialogs &m_dialogs;
+    const GameInUse &m_game; // the window's
     QWidget *m_window;
     QLabel *m_preview;
 };

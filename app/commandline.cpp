@@ -4,7 +4,14 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,8 +29,9 @@ CommandLine finish(const QString &text, int exitCode)
 
 CommandLine mistake(const QString &text)
 {
-    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nTry '") + ProgramName
-                      + QLatin1String(" --help' for more information."),
+    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nUsage: ") + ProgramName
+                      + QLatin1String(" [--documents DIR] [--game-folder DIR] [--help] [--version]\nTry '")
+                      + ProgramName + QLatin1String(" --help' for more information."),
                   2);
 }
 
@@ -37,60 +45,197 @@ QString helpText(const QCommandLineParser &parser)
     return text;
 }
 
+// The options QGuiApplication, QApplication and the X11 platform take out of the
+// arguments themselves, with one or two dashes; the first ones take a value.
+const QStringList QtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "session", "display", "name", "visual", "geometry", "title", "icon", "style", "stylesheet",
+};
+const QStringList QtFlags = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+
+// The arguments without Qt's own options, which QApplication reads later.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (i == 0 || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("--")) {
+            left.append(arg);
+            continue;
+        }
+        const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (QtFlags.contains(name) || name.startsWith(QLatin1String("qmljsdebugger="))
+            || name.startsWith(QLatin1String("style=")) || name.startsWith(QLatin1String("stylesheet=")))
+            continue;
+        if (QtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        left.append(arg);
+    }
+    return left;
+}
+
+// A folder named by bytes that are not valid text, made reachable through a name
+// that is: the deepest folder on its way whose name is not text is opened and
+// reached as /proc/self/fd/N for as long as the program runs.
+QString reachableFolder(const QByteArray &raw)
+{
+    const QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) == raw)
+        return decoded;
+#ifdef Q_OS_LINUX
+    qsizetype cut = raw.size();
+    for (qsizetype slash = raw.lastIndexOf('/'); slash >= 0; slash = raw.lastIndexOf('/', slash - 1)) {
+        const QByteArray rest = raw.mid(slash + 1, cut - slash - 1);
+        if (QFile::encodeName(QFile::decodeName(rest)) != rest)
+            break;
+        cut = slash;
+        if (slash == 0)
+            break;
+    }
+    const QByteArray head = raw.left(cut);
+    const int fd = ::open(head.isEmpty() ? "/" : head.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return decoded;
+    return QStringLiteral("/proc/self/fd/%1").arg(fd) + QFile::decodeName(raw.mid(cut));
+#else
+    return decoded;
+#endif
+}
+
+QString listOf(const QStringList &gameFolders)
+{
+    QString text;
+    for (const QString &folder : gameFolders)
+        text += QStringLiteral("\n  %1: %2").arg(GameSearch::editionName(folder), QDir::toNativeSeparators(folder));
+    return text;
+}
+
+QString absolute(const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
 } // namespace
+
+CommandLine parseCommandLine(const QByteArrayList &arguments)
+{
+    // Each argument as text; one whose bytes are not text stands for a folder
+    // reached through an open handle.
+    QStringList texts;
+    for (const QByteArray &raw : arguments) {
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) == raw) {
+            texts.append(decoded);
+            continue;
+        }
+        const qsizetype equals = raw.indexOf('=');
+        if (raw.startsWith("--") && equals > 0)
+            texts.append(QFile::decodeName(raw.left(equals + 1)) + reachableFolder(raw.mid(equals + 1)));
+        else
+            texts.append(reachableFolder(raw));
+    }
+    return parseCommandLine(texts);
+}
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Manages the music, movies, start-up options and Body Shop background\n"
-                       "of The Sims 2 in the player's \"EA Games/The Sims 2\" folder."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Manages the music, movies, start-up options and Body Shop background of The Sims 2.\n"
+        "The game keeps them in its user folder, named after the edition: \"EA Games/The Sims 2\"\n"
+        "(disc releases), \"The Sims 2 Legacy\", \"The Sims\u2122 2 Ultimate Collection\", a translated\n"
+        "name such as \"Die Sims 2\", or Aspyr's folder on a Mac. Without options the program looks\n"
+        "in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which only an
     // existing QCoreApplication can name. Those options still work: QApplication
-    // takes them out (see CommandLine::unknownArguments).
+    // takes them out, and they are set aside here.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption documents(
         QStringLiteral("documents"),
-        QStringLiteral("Use the game in <dir>/EA Games/The Sims 2, for example the Documents "
-                       "folder of a Wine prefix, instead of looking for it."),
+        QStringLiteral("Use the game in <dir> instead of looking for it: a documents folder (for "
+                       "example a Wine prefix's), its \"EA Games\" folder, or the game's folder itself."),
         QStringLiteral("dir"));
     parser.addOption(documents);
+    const QCommandLineOption gameFolder(
+        QStringLiteral("game-folder"),
+        QStringLiteral("Use the game folder <dir>, for example when the folder given with "
+                       "--documents holds several editions. A name alone is taken in that folder's "
+                       "\"EA Games\"."),
+        QStringLiteral("dir"));
+    parser.addOption(gameFolder);
 
-    if (!parser.parse(arguments.isEmpty() ? QStringList{ProgramName} : arguments)) {
-        CommandLine result = mistake(parser.errorText());
-        result.unknownArguments = !parser.unknownOptionNames().isEmpty();
-        return result;
-    }
+    const QStringList own = withoutQtOptions(arguments.isEmpty() ? QStringList{ProgramName} : arguments);
+    if (!parser.parse(own))
+        return mistake(parser.errorText());
     if (parser.isSet(help))
         return finish(helpText(parser), 0);
     if (parser.isSet(version))
         return finish(ProgramName + QLatin1Char(' ') + QLatin1String(TAVELIN_VERSION), 0);
-    if (!parser.positionalArguments().isEmpty()) {
-        CommandLine result = mistake(
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(
             QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
-        result.unknownArguments = true;
-        return result;
-    }
 
     CommandLine result;
-    if (!parser.isSet(documents))
-        return result;
-    const QString given = parser.value(documents);
-    if (given.isEmpty())
-        return mistake(QStringLiteral("--documents needs a folder."));
-    const QString folder = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
-    if (!GameSearch::holdsGame(folder)) {
-        QString text = QStringLiteral("\"%1\" does not hold the game's folder \"EA Games/The Sims 2\".").arg(given);
-        const QString picked = GameSearch::documentsForPickedFolder(folder);
-        if (!picked.isEmpty())
-            text += QStringLiteral("\nGive the folder that holds \"EA Games\" instead: --documents \"%1\"").arg(picked);
-        else
-            text += QStringLiteral("\nStart the game once to create it, or give the folder that holds \"EA Games\".");
-        return finish(ProgramName + QLatin1String(": ") + text, 2);
+    for (const QCommandLineOption &option : {documents, gameFolder}) {
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            return mistake(QStringLiteral("--%1 needs a folder.").arg(option.names().constFirst()));
     }
-    result.documents = folder;
+    QStringList found;
+    QString givenDocuments;
+    if (parser.isSet(documents)) {
+        givenDocuments = parser.value(documents);
+        found = GameSearch::gameFoldersForPickedFolder(absolute(givenDocuments));
+        if (found.isEmpty())
+            return finish(ProgramName
+                              + QStringLiteral(": \"%1\" holds no game folder. Give a documents folder "
+                                               "with \"EA Games/The Sims 2\" (or another edition's folder) "
+                                               "in it, its \"EA Games\" folder or the game's folder; or start "
+                                               "the game once to create it.")
+                                    .arg(givenDocuments),
+                          2);
+    }
+    if (parser.isSet(gameFolder)) {
+        const QString given = parser.value(gameFolder);
+        QString folder = absolute(given);
+        if (!found.isEmpty() && !QDir::isAbsolutePath(given)) {
+            // A name alone (or a path relative to the current folder) among those found.
+            for (const QString &candidate : std::as_const(found)) {
+                if (QFileInfo(candidate).fileName().compare(given, Qt::CaseInsensitive) == 0)
+                    folder = candidate;
+            }
+        }
+        if (!GameSearch::isGameFolder(folder))
+            return finish(ProgramName
+                              + QStringLiteral(": \"%1\" is not a game folder (one that holds the game's "
+                                               "Music, Config, Neighborhoods\u2026 folders).")
+                                    .arg(given),
+                          2);
+        if (!found.isEmpty()) {
+            const QString id = QFileInfo(folder).canonicalFilePath();
+            const bool among = std::any_of(found.cbegin(), found.cend(), [&id](const QString &f) {
+                return QFileInfo(f).canonicalFilePath() == id;
+            });
+            if (!among)
+                return finish(ProgramName
+                                  + QStringLiteral(": \"%1\" is not one of the game folders in \"%2\":%3")
+                                        .arg(given, givenDocuments, listOf(found)),
+                              2);
+        }
+        result.gameFolder = folder;
+        return result;
+    }
+    if (found.size() > 1)
+        return finish(ProgramName
+                          + QStringLiteral(": \"%1\" holds several editions of the game:%2\nName one with "
+                                           "--game-folder DIR.")
+                                .arg(givenDocuments, listOf(found)),
+                      2);
+    if (!found.isEmpty())
+        result.gameFolder = found.constFirst();
     return result;
 }

@@ -1,13 +1,14 @@
 #include "app/gamefolderchooser.h"
 
+#include "dialogs/dialogs.h"
+#include "game/gamepaths.h"
 #include "game/gamesearch.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QHBoxLayout>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -16,42 +17,31 @@
 #include <algorithm>
 
 namespace {
-
-QString defaultPicker(QWidget *parent, const QString &startFolder)
-{
-    return QFileDialog::getExistingDirectory(
-        parent, GameFolderChooser::tr("Choose the Folder That Holds \"EA Games\""), startFolder);
-}
-
-QListWidgetItem *itemFor(const QString &documents)
-{
-    auto *item = new QListWidgetItem(documents);
-    const QFileInfo game(GameSearch::gameFolder(documents));
-    item->setToolTip(GameFolderChooser::tr("%1\nchanged %2")
-                         .arg(QDir::toNativeSeparators(game.filePath()),
-                              QLocale().toString(game.lastModified(), QLocale::ShortFormat)));
-    return item;
-}
-
+constexpr int PathRole = Qt::UserRole;
 } // namespace
 
-GameFolderChooser::GameFolderChooser(const QStringList &candidates, const QString &current, QWidget *parent)
+GameFolderChooser::GameFolderChooser(const QStringList &candidates, const QString &current, Dialogs &dialogs,
+                                     QWidget *parent)
     : QDialog(parent),
+      m_dialogs(dialogs),
+      m_home(QDir::homePath()),
+      m_documents(specialFolder(PersonalFolder)),
       m_list(new QListWidget(this)),
       m_message(new QLabel(this)),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
-      m_picker(defaultPicker)
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(tr("Game Folder"));
 
-    auto *intro = new QLabel(tr("Folders that hold \"EA Games/The Sims 2\", the most recently changed first:"), this);
+    auto *intro = new QLabel(tr("Game folders found, the most recently played first:"), this);
     intro->setWordWrap(true);
     m_list->setObjectName(QStringLiteral("candidateList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    intro->setBuddy(m_list);
     m_message->setObjectName(QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_browse = new QPushButton(tr("Browse\u2026"), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setAutoDefault(false);
@@ -70,48 +60,64 @@ GameFolderChooser::GameFolderChooser(const QStringList &candidates, const QStrin
     if (!current.isEmpty() && !shown.contains(current))
         shown.prepend(current);
     int widest = 0;
-    for (const QString &documents : shown) {
-        m_list->addItem(itemFor(documents));
-        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(documents));
+    for (const QString &folder : shown) {
+        QListWidgetItem *item = itemFor(folder);
+        m_list->addItem(item);
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(item->text()));
     }
-    // Full paths are long; show them whole up to a sensible width.
     m_list->setMinimumWidth(std::clamp(widest + 40, 360, 900));
-    if (!current.isEmpty())
-        m_list->setCurrentRow(int(shown.indexOf(current)));
+    // The row that looks current is the one selected, so that OK and Return take it.
+    if (!shown.isEmpty()) {
+        m_list->setCurrentRow(current.isEmpty() ? 0 : int(shown.indexOf(current)));
+        m_list->currentItem()->setSelected(true);
+    }
     if (shown.isEmpty())
         m_message->setText(tr("No game folder was found. Start the game once, or use Browse to choose "
-                              "the folder that holds \"EA Games\"."));
+                              "the game's folder or the documents folder that holds \"EA Games\"."));
     m_message->setVisible(!m_message->text().isEmpty());
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_browse, &QPushButton::clicked, this, &GameFolderChooser::browse);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &GameFolderChooser::updateOkButton);
-    connect(m_list, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        item->setSelected(true);
+        accept();
+    });
     updateOkButton();
 }
 
-QString GameFolderChooser::documents() const
+QListWidgetItem *GameFolderChooser::itemFor(const QString &gameFolder) const
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    auto *item = new QListWidgetItem(GameSearch::describe(gameFolder, m_home, m_documents));
+    item->setData(PathRole, gameFolder);
+    const QFileInfo game(gameFolder);
+    item->setToolTip(tr("%1\nchanged %2")
+                         .arg(QDir::toNativeSeparators(gameFolder),
+                              QLocale().toString(game.lastModified(), QLocale::ShortFormat)));
+    return item;
 }
 
-void GameFolderChooser::setFolderPicker(FolderPicker picker)
+QString GameFolderChooser::gameFolder() const
 {
-    m_picker = std::move(picker);
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->data(PathRole).toString();
 }
 
 void GameFolderChooser::browse()
 {
-    const QString start = !documents().isEmpty() ? documents() : QDir::homePath();
-    const QString picked = m_picker(this, start);
+    Dialogs::FolderRequest request;
+    request.owner = this;
+    request.title = tr("Choose the Game's Folder or the Folder That Holds \"EA Games\"");
+    request.initialDir = !gameFolder().isEmpty() ? gameFolder() : m_home;
+    const QString picked = m_dialogs.chooseFolder(request);
     if (picked.isEmpty())
         return;
-    const QString found = GameSearch::documentsForPickedFolder(picked);
+    const QStringList found = GameSearch::gameFoldersForPickedFolder(picked);
     if (found.isEmpty()) {
-        m_message->setText(tr("\"%1\" does not hold \"EA Games/The Sims 2\". Choose the folder that holds "
-                              "\"EA Games\" (often Documents), or the game's folder \"The Sims 2\" itself.")
+        m_message->setText(tr("\"%1\" holds no game folder. Choose the game's folder (\"The Sims 2\", "
+                              "\"The Sims 2 Legacy\"\u2026), its \"EA Games\" folder or the documents "
+                              "folder that holds it.")
                                .arg(QDir::toNativeSeparators(picked)));
         m_message->show();
         return;
@@ -121,14 +127,27 @@ void GameFolderChooser::browse()
     addAndSelect(found);
 }
 
-void GameFolderChooser::addAndSelect(const QString &documents)
+// Adds what Browse found on top (those already listed stay where they are) and
+// selects the first of them.
+void GameFolderChooser::addAndSelect(const QStringList &gameFolders)
 {
-    const QList<QListWidgetItem *> same = m_list->findItems(documents, Qt::MatchExactly);
-    QListWidgetItem *item = same.isEmpty() ? itemFor(documents) : same.constFirst();
-    if (same.isEmpty())
-        m_list->insertItem(0, item);
-    m_list->setCurrentItem(item);
-    item->setSelected(true);
+    QListWidgetItem *first = nullptr;
+    int insertAt = 0;
+    for (const QString &folder : gameFolders) {
+        QListWidgetItem *item = nullptr;
+        for (int i = 0; i < m_list->count() && !item; ++i) {
+            if (m_list->item(i)->data(PathRole).toString() == folder)
+                item = m_list->item(i);
+        }
+        if (!item) {
+            item = itemFor(folder);
+            m_list->insertItem(insertAt++, item);
+        }
+        if (!first)
+            first = item;
+    }
+    m_list->setCurrentItem(first);
+    first->setSelected(true);
 }
 
 void GameFolderChooser::updateOkButton()

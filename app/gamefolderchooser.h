@@ -2,47 +2,48 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 
+class Dialogs;
 class QDialogButtonBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
-// Lets the player pick the documents folder whose "EA Games/The Sims 2" the program
-// works on: one of the folders the search found, or another one found with Browse.
-// Browse accepts the documents folder, its "EA Games" folder or the game's folder
-// itself, and answers any other folder with a line in the dialog, not a message box.
+// Lets the player pick the game folder the program works on: one of those the
+// search found, each row naming its edition and where it is ("The Sims 2 Legacy —
+// Steam (Proton)"), or another one found with Browse. Browse asks through the
+// dialog seam and accepts a documents folder, its "EA Games" folder or a game
+// folder; any other folder is answered with a line in the dialog, not a message
+// box. A row is always selected while there is one: Return takes it, Escape
+// cancels.
 class GameFolderChooser : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Asks for a folder, starting in startFolder; an empty answer means cancelled.
-    using FolderPicker = std::function<QString(QWidget *parent, const QString &startFolder)>;
+    // candidates: game folders, in the order to show (newest first). current, the
+    // folder in use, is selected; when it is not among the candidates it is shown
+    // first. Without it the first row is selected.
+    GameFolderChooser(const QStringList &candidates, const QString &current, Dialogs &dialogs,
+                      QWidget *parent = nullptr);
 
-    // candidates: full documents paths, in the order to show (newest first). current,
-    // the folder in use, is selected; when it is not among the candidates it is
-    // shown first.
-    explicit GameFolderChooser(const QStringList &candidates, const QString &current = {},
-                               QWidget *parent = nullptr);
-
-    // The selected documents folder; empty when none is selected.
-    QString documents() const;
-
-    // Replaces the folder dialog (QFileDialog::getExistingDirectory), for tests.
-    void setFolderPicker(FolderPicker picker);
+    // The selected game folder; empty when none is selected.
+    QString gameFolder() const;
 
 public slots:
     void browse();
 
 private:
-    void addAndSelect(const QString &documents);
+    QListWidgetItem *itemFor(const QString &gameFolder) const;
+    void addAndSelect(const QStringList &gameFolders);
     void updateOkButton();
 
+    Dialogs &m_dialogs;
+    QString m_home;
+    QString m_documents;
     QListWidget *m_list;
     QLabel *m_message;
     QDialogButtonBox *m_buttons;
     QPushButton *m_browse;
-    FolderPicker m_picker;
 };

@@ -19,24 +19,17 @@ static int printAndEnd(const CommandLine &command)
 
 int main(int argc, char *argv[])
 {
-    // Read before Qt starts, so that --help, --version and a wrong --documents are
-    // answered without a display.
-    QStringList arguments;
+    // Read before Qt starts, byte for byte, so that --help, --version and every
+    // mistake are answered without a display.
+    QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine command = parseCommandLine(arguments);
-    if (!command.run && !command.unknownArguments)
+        arguments << QByteArray(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    if (!command.run)
         return printAndEnd(command);
 
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    // QApplication has taken out its own options (-style, -platform, -session …);
-    // what is left must be this program's.
-    if (!command.run) {
-        command = parseCommandLine(QCoreApplication::arguments());
-        if (!command.run)
-            return printAndEnd(command);
-    }
     QApplication::setApplicationName(QStringLiteral("Tavelin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavelin"));
     QApplication::setWindowIcon(tavelinIcon());
@@ -44,7 +37,7 @@ int main(int argc, char *argv[])
     AppDialogs dialogs;
     MainWindow window(dialogs);
     // A question at start-up comes before the window shows, on its own.
-    findGameForWindow(window, dialogs, command.documents);
+    findGameForWindow(window, dialogs, command.gameFolder);
     dialogs.setMessageOwner(&window);
     window.load();
     window.show();

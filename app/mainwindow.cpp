@@ -42,14 +42,13 @@ QString aboutText()
         + QStringLiteral("Please do not redistribute this program without permission.");
 }
 
-// The About box's last line: the game folder the window works on.
-QString gameFolderInUse()
+// The About box's last lines: the edition and the game folder the window works on.
+QString gameFolderInUse(const QString &gameFolder)
 {
-    const QString documents = GamePaths::documentsFolder();
-    if (!GameSearch::holdsGame(documents))
+    if (gameFolder.isEmpty() || !QFileInfo(gameFolder).isDir())
         return QStringLiteral("No game folder found. To choose it, right-click the window.");
-    return QStringLiteral("Game folder: ")
-        + QDir::toNativeSeparators(GameSearch::gameFolder(documents)) + CR
+    return QStringLiteral("Edition: ") + GameSearch::editionName(gameFolder) + CR
+        + QStringLiteral("Game folder: ") + QDir::toNativeSeparators(gameFolder) + CR
         + QStringLiteral("To choose another, right-click the window.");
 }
 
@@ -61,6 +60,7 @@ MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
+    setGameFolder({});
     // Fixed single border: no resizing, no maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -223,9 +223,9 @@ void MainWindow::buildControls()
     });
 
     // Each mode's work on the controls it shows.
-    m_media = new MediaMode(m_dialogs, this, m_stationList, m_trackList);
-    m_tweak = new TweakMode(m_dialogs, this, m_optionTree);
-    m_bodyShop = new BodyShopMode(m_dialogs, this, m_preview);
+    m_media = new MediaMode(m_dialogs, m_game, this, m_stationList, m_trackList);
+    m_tweak = new TweakMode(m_dialogs, m_game, this, m_optionTree);
+    m_bodyShop = new BodyShopMode(m_dialogs, m_game, this, m_preview);
 
     connect(m_aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(m_deleteButton, &QPushButton::clicked, m_media, &MediaMode::deleteSelectedTrack);
@@ -316,7 +316,7 @@ void MainWindow::updateMode()
 
 void MainWindow::showAbout()
 {
-    m_dialogs.message(aboutText() + CR + CR + gameFolderInUse(), StyleInformation,
+    m_dialogs.message(aboutText() + CR + CR + gameFolderInUse(m_game.path()), StyleInformation,
                       QString::fromLatin1(AppTitle));
 }
 
@@ -338,6 +338,14 @@ void MainWindow::addGameFolderMenu()
     });
 }
 
+void MainWindow::setGameFolder(const QString &gameFolder)
+{
+    // Nothing found: the disc release's place in the desktop's documents folder,
+    // so that a game started since then is found at the next mode.
+    m_game.set(gameFolder.isEmpty() ? specialFolder(PersonalFolder) + QStringLiteral("/EA Games/The Sims 2")
+                                    : gameFolder);
+}
+
 void MainWindow::setMissingGameText(const QString &line, const QString &details)
 {
     m_missingGameLine = line;
@@ -349,7 +357,7 @@ void MainWindow::showWhyEmpty()
 {
     // A game started since then has made its folder: the mode's own hint stands.
     const bool missing =
-        !m_missingGameLine.isEmpty() && !GameSearch::holdsGame(GamePaths::documentsFolder());
+        !m_missingGameLine.isEmpty() && !QFileInfo(m_game.path()).isDir();
     if (missing)
         m_hintLabel->setText(m_missingGameLine);
     m_hintLabel->setToolTip(missing ? m_missingGameDetails : QString());
@@ -357,14 +365,14 @@ void MainWindow::showWhyEmpty()
 
 void MainWindow::chooseGameFolder()
 {
-    const QString inUse = GamePaths::documentsFolder();
+    const QString inUse = m_game.path();
     const QString chosen = m_dialogs.chooseGameFolder(
-        GameSearch::foundDocuments(GameSearch::inputsFromEnvironment()),
-        GameSearch::holdsGame(inUse) ? inUse : QString());
+        GameSearch::foundGameFolders(GameSearch::inputsFromEnvironment()),
+        QFileInfo(inUse).isDir() ? inUse : QString());
     if (chosen.isEmpty())
         return;
-    GameSearch::rememberDocuments(chosen);
-    useGameDocuments(chosen);
+    GameSearch::rememberGameFolder(chosen);
+    setGameFolder(chosen);
     m_missingGameLine.clear();
     m_missingGameDetails.clear();
     updateMode();

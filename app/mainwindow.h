@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gamepaths.h"
+
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -58,6 +60,9 @@ public:
     // When no game folder was found: the hint line says so in every mode, and its
     // tooltip says where the search looked, until the game's folder is there.
     void setMissingGameText(const QString &line, const QString &details);
+    // The game folder to work on (empty: none was found), given before load().
+    void setGameFolder(const QString &gameFolder);
+    QString gameFolder() const { return m_game.path(); }
 
     // The folders behind the station list, at the same rows.
     QStringList stationPaths() const;
@@ -106,6 +111,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Dialogs &m_dialogs;
+    GameInUse m_game; // before the modes, which keep a reference to it
     QList<Control> m_controls;
 
     QButtonGroup *m_modeGroup = nullptr;

@@ -62,9 +62,10 @@ QString folderKey(bool movies, const QString &purpose)
 
 } // namespace
 
-MediaMode::MediaMode(Dialogs &dialogs, QWidget *window, ListBox *stationList, ListBox *trackList)
+MediaMode::MediaMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, ListBox *stationList, ListBox *trackList)
     : QObject(window)
     , m_dialogs(dialogs)
+    , m_game(game)
     , m_window(window)
     , m_stationList(stationList)
     , m_trackList(trackList)
@@ -89,7 +90,7 @@ void MediaMode::enter(bool movies)
     const QSignalBlocker quiet(m_stationList->selectionModel());
     m_trackModel->clear();
     m_stationModel->setCatalogue(
-        buildStationCatalogue(movies ? GamePaths::moviesFolder() : GamePaths::musicFolder()));
+        buildStationCatalogue(movies ? GamePaths::moviesFolder(m_game.path()) : GamePaths::musicFolder(m_game.path())));
 }
 
 QStringList MediaMode::stationPaths() const
@@ -192,11 +193,11 @@ QList<CopyResult> MediaMode::runCopies(const QList<CopyJob> &jobs)
 
 QString MediaMode::startFolder(const QString &purpose) const
 {
-    const QString remembered = programSettings().value(folderKey(m_movies, purpose)).toString();
+    const QString remembered = programSetting(folderKey(m_movies, purpose)).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    const QString standard = QStandardPaths::writableLocation(
-        m_movies ? QStandardPaths::MoviesLocation : QStandardPaths::MusicLocation);
+    const QString standard =
+        desktopFolder(m_movies ? QStandardPaths::MoviesLocation : QStandardPaths::MusicLocation);
     if (!standard.isEmpty() && QFileInfo(standard).isDir())
         return standard;
     return QDir::homePath();
@@ -204,7 +205,7 @@ QString MediaMode::startFolder(const QString &purpose) const
 
 void MediaMode::rememberFolder(const QString &purpose, const QString &folder)
 {
-    programSettings().setValue(folderKey(m_movies, purpose), folder);
+    setProgramSetting(folderKey(m_movies, purpose), folder);
 }
 
 void MediaMode::warn(const QString &text)

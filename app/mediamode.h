@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamepaths.h"
 #include "media/filecopy.h"
 #include "media/importrules.h"
 #include "media/tracks.h"
@@ -24,7 +25,7 @@ class MediaMode : public QObject
 
 public:
     // `window` owns the dialogs this mode opens.
-    MediaMode(Dialogs &dialogs, QWidget *window, ListBox *stationList, ListBox *trackList);
+    MediaMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, ListBox *stationList, ListBox *trackList);
 
     // Enters Music or Movies: the stations are read again, no station is picked
     // and no track is listed.
@@ -87,6 +88,7 @@ private:
     void warn(const QString &text);
 
     Dialogs &m_dialogs;
+    const GameInUse &m_game; // the window's
     QWidget *m_window;
     ListBox *m_stationList;
     ListBox *m_trackList;

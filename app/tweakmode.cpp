@@ -16,9 +16,10 @@ constexpr int NodeKeyRole = Qt::UserRole;
 
 } // namespace
 
-TweakMode::TweakMode(Dialogs &dialogs, QWidget *window, QTreeWidget *optionTree)
+TweakMode::TweakMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, QTreeWidget *optionTree)
     : QObject(window)
     , m_dialogs(dialogs)
+    , m_game(game)
     , m_optionTree(optionTree)
 {
 }
@@ -27,7 +28,7 @@ void TweakMode::enter()
 {
     // No file gives no lines: every option shows its default. So does a file
     // that cannot be read in full, which is then never saved over.
-    const QString path = GamePaths::cheatFile();
+    const QString path = GamePaths::cheatFile(m_game.path());
     m_cheatLines.load(path);
     buildOptionTree();
     if (m_cheatLines.state() == CheatLineList::FileState::Unreadable)
@@ -66,7 +67,7 @@ void TweakMode::toggleOption(QTreeWidgetItem *option)
 {
     const QString key = option->data(0, NodeKeyRole).toString();
     const bool on = option->checkState(0) == Qt::Checked;
-    const QString path = GamePaths::cheatFile();
+    const QString path = GamePaths::cheatFile(m_game.path());
     const CheatLineList::Update done = m_cheatLines.update(
         path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
     switch (done.result) {
@@ -106,7 +107,7 @@ void TweakMode::restoreDefaults()
     // The options' lines go and the player's own stay. A file that cannot be
     // changed stays as it was, and the rebuilt tree shows it again; one that
     // cannot be read is reported by the rebuild.
-    const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GamePaths::cheatFile());
+    const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GamePaths::cheatFile(m_game.path()));
     if (done.result == DefaultsRestored::DeleteFailed)
         warn(deleteFailedText(done.path, done.reason));
     else if (done.result == DefaultsRestored::SaveFailed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamepaths.h"
 #include "options/cheatlines.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class TweakMode : public QObject
     Q_OBJECT
 
 public:
-    TweakMode(Dialogs &dialogs, QWidget *window, QTreeWidget *optionTree);
+    TweakMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, QTreeWidget *optionTree);
 
     // Enters Tweak: the cheat file is read again and the tree rebuilt from it.
     void enter();
@@ -38,6 +39,7 @@ private:
     void warn(const QString &text);
 
     Dialogs &m_dialogs;
+    const GameInUse &m_game; // the window's
     QTreeWidget *m_optionTree;
     CheatLineList m_cheatLines;
 };

@@ -56,10 +56,24 @@ public:
     };
     virtual ColorAnswer chooseColor(const ColorRequest &request) = 0;
 
-    // Asks which documents folder holds the game to work on: candidates are full
-    // paths, newest game folder first; current, the folder in use, is selected
-    // (empty: none). Returns the chosen documents folder, empty when cancelled.
-    // Without a chooser of its own, a seam answers as if cancelled.
+    struct FolderRequest {
+        QObject *owner = nullptr;
+        QString initialDir;         // folder the dialog starts in
+        QString title;              // empty: the dialog's own title
+    };
+    // Asks for an existing folder; returns its full path, empty when cancelled.
+    // Without a folder dialog of its own, a seam answers as if cancelled.
+    virtual QString chooseFolder(const FolderRequest &request)
+    {
+        Q_UNUSED(request);
+        return {};
+    }
+
+    // Asks which game folder to work on: candidates are full paths of game folders
+    // (the folder that holds Music, Config…), newest first; current, the folder in
+    // use, is selected (empty: the first row). Returns the chosen game folder,
+    // empty when cancelled. Without a chooser of its own, a seam answers as if
+    // cancelled.
     virtual QString chooseGameFolder(const QStringList &candidates, const QString &current)
     {
         Q_UNUSED(candidates);

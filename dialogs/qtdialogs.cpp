@@ -233,3 +233,15 @@ Dialogs::ColorAnswer QtDialogs::chooseColor(const ColorRequest &request)
     return answer;
 }
 
+
+QString QtDialogs::chooseFolder(const FolderRequest &request)
+{
+    // Qt's static getExistingDirectory() would save its history into QtProject.conf.
+    const QuietDialog<QFileDialog> dialog(ownerWidget(request.owner), request.title, request.initialDir);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}

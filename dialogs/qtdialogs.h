@@ -2,7 +2,7 @@
 
 #include "dialogs/dialogs.h"
 
-// The seam's real side: Qt's message box, file dialog and colour dialog, modal
+// The seam's real side: Qt's message box, file, folder and colour dialogs, modal
 // to the owner window. The game folder chooser is the window's own dialog: the
 // program's seam (app/appdialogs.h) adds it.
 class QtDialogs : public Dialogs
@@ -11,6 +11,7 @@ public:
     int message(const QString &text, int style, const QString &title) override;
     FileAnswer chooseFile(const FileRequest &request) override;
     ColorAnswer chooseColor(const ColorRequest &request) override;
+    QString chooseFolder(const FolderRequest &request) override;
     qint32 lastDialogError() const override { return 0; }
 
     // Window that message boxes are modal to (they carry no owner of their own).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 // Shell folder number of the user's documents folder: the only one the program uses.
@@ -10,23 +11,43 @@ inline constexpr qint32 PersonalFolder = 5;
 // Never shows a message.
 QString specialFolder(qint32 folder);
 
-// The game's locations under the documents folder. Each call looks the documents
-// folder up again, so a moved folder is followed at once; nothing is cached and no
-// folder is ever created. When the documents folder is unknown the tail stands alone.
+// A folder of the desktop (documents, music, videos) as QStandardPaths gives it,
+// except that the desktop's list of its folders (user-dirs.dirs on Linux) is
+// looked at first: when it is not a small regular file Qt is not let read it,
+// and the folder is the usual one under home. Never checks or creates the folder.
+QString desktopFolder(QStandardPaths::StandardLocation location);
+
+// The desktop's list of its folders is not read when larger than this.
+inline constexpr qint64 MaxUserDirsSize = 64 * 1024;
+
+// The game folder the window works on, handed to it at start and when the player
+// chooses another. A game folder in the desktop's own documents folder is kept
+// by its place there, so that a move of the documents folder while the program
+// runs is followed at the next use; any other is kept as it is. Empty: no game.
+class GameInUse
+{
+public:
+    void set(const QString &gameFolder);
+    QString path() const;
+    bool followsDocuments() const { return !m_inDocuments.isEmpty(); }
+
+private:
+    QString m_fixed;
+    QString m_inDocuments; // "EA Games/<edition>"
+};
+
+// The game's locations in its user folder (the game folder, which holds Music,
+// Config…). Every edition lays its folder out alike. The game folder is given
+// by the caller; nothing is cached and no folder is ever created. An empty game
+// folder leaves the tail standing alone.
 namespace GamePaths {
-// The documents folder the game's files are looked for under: the one set when
-// the game is used elsewhere (a Wine prefix, the command line, the player's
-// choice), otherwise the platform's documents folder, looked up afresh.
-void setDocumentsFolder(const QString &folder);
-QString documentsFolder();
+inline constexpr auto MusicTail = "/Music";
+inline constexpr auto MoviesTail = "/Movies/Broadcast";
+inline constexpr auto CheatFileTail = "/Config/userStartup.cheat";
+inline constexpr auto BackgroundTail = "/userBkg.bmp";
 
-inline constexpr auto MusicTail = "/EA Games/The Sims 2/Music";
-inline constexpr auto MoviesTail = "/EA Games/The Sims 2/Movies/Broadcast";
-inline constexpr auto CheatFileTail = "/EA Games/The Sims 2/Config/userStartup.cheat";
-inline constexpr auto BackgroundTail = "/EA Games/The Sims 2/userBkg.bmp";
-
-QString musicFolder();
-QString moviesFolder();
-QString cheatFile();
-QString backgroundBitmap();
+QString musicFolder(const QString &gameFolder);
+QString moviesFolder(const QString &gameFolder);
+QString cheatFile(const QString &gameFolder);
+QString backgroundBitmap(const QString &gameFolder);
 } // namespace GamePaths

@@ -1,42 +1,144 @@
 #include "game/gamesearch.h"
 
+#include "files/fileread.h"
+#include "game/gamepaths.h"
 #include "game/programsettings.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace GameSearch {
 
+const QList<Edition> editions = {
+    {u"The Sims 2", u"The Sims 2", 0}, // the disc releases, 2004 on
+    {u"The Sims 2 Legacy", u"The Sims 2 Legacy", 3314070},
+    {u"The Sims\u2122 2 Ultimate Collection", u"The Sims\u2122 2 Ultimate Collection", 0},
+    {u"The Sims 2 Ultimate Collection", u"The Sims\u2122 2 Ultimate Collection", 0},
+    {u"Die Sims 2", u"Die Sims 2", 0},
+    {u"Les Sims 2", u"Les Sims 2", 0},
+    {u"Los Sims 2", u"Los Sims 2", 0},
+    {u"De Sims 2", u"De Sims 2", 0},
+};
+
+const QStringList gameOwnFolders = {
+    QStringLiteral("Neighborhoods"), QStringLiteral("Config"),  QStringLiteral("Downloads"),
+    QStringLiteral("Music"),         QStringLiteral("Movies"),  QStringLiteral("Thumbnails"),
+    QStringLiteral("Cache"),         QStringLiteral("Collections"),
+};
+
 namespace {
 
-const QLatin1String GameTail("EA Games/The Sims 2");
-const QLatin1String SettingsKey("gameDocuments");
+const QLatin1String EaGames("EA Games");
+const QLatin1String SettingsKey("gameFolder");
+const QLatin1String OldSettingsKey("gameDocuments"); // a documents folder, from earlier versions
+const QLatin1String MacStoreFolder("Library/Containers/com.aspyr.sims2.appstore/Data/Library/"
+                                   "Application Support/Aspyr/The Sims 2");
+const QLatin1String MacFolder("Library/Application Support/Aspyr/The Sims 2");
 
 QString join(const QString &folder, QLatin1String name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-// Names only: the listing takes the entry types from the directory itself where the
-// file system gives them, so a prefix costs one read of drive_c/users and a stat
-// per game folder tried.
+QString join(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// The sub-folders of a folder, links followed, read once. The entry types come
+// from the directory itself where the file system gives them, so a folder costs
+// one listing and a stat only per link.
 QStringList subfolders(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const int fd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const char *name = e->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        bool isDir = e->d_type == DT_DIR;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            isDir = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isDir)
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+#else
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+#endif
+    return names;
+}
+
+const Edition *editionNamed(QStringView name)
+{
+    for (const Edition &e : editions) {
+        if (name.compare(QStringView(e.folderName), Qt::CaseInsensitive) == 0)
+            return &e;
+    }
+    return nullptr;
+}
+
+bool looksLikeTheGamesName(QStringView name)
+{
+    return name.contains(u"Sims", Qt::CaseInsensitive) && name.contains(u'2');
+}
+
+// At least two of the game's own folders among these names.
+bool holdsOwnFolders(const QStringList &names)
+{
+    int found = 0;
+    for (const QString &name : names) {
+        if (gameOwnFolders.contains(name, Qt::CaseInsensitive) && ++found == 2)
+            return true;
+    }
+    return false;
+}
+
+// The game folders in an "EA Games" folder: one listing of it, and one of each
+// folder whose name only looks like the game's.
+void addGameFoldersIn(const QString &eaGames, QStringList &found)
+{
+    for (const QString &name : subfolders(eaGames)) {
+        if (editionNamed(name)
+            || (looksLikeTheGamesName(name) && holdsOwnFolders(subfolders(join(eaGames, name)))))
+            found.append(join(eaGames, name));
+    }
 }
 
 // The same folder reached through a link counts once; a missing one is known by
-// its spelling.
+// its spelling. One stat, not a walk through every folder of the path.
 QString identity(const QString &path)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+    return QDir::cleanPath(path);
+#else
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+#endif
 }
 
 void appendOnce(QStringList &list, const QString &path)
@@ -47,7 +149,7 @@ void appendOnce(QStringList &list, const QString &path)
 
 struct PrefixScan {
     QStringList places;
-    QStringList found; // documents folders holding the game, in search order
+    QStringList found; // game folders, in search order
     int prefixCount = 0;
 };
 
@@ -61,11 +163,8 @@ void scanPrefix(const QString &prefix, PrefixScan &scan)
     // Wine before 5.0 named the folder "My Documents"; prefixes made then keep it.
     for (const QString &name : names) {
         const QString user = users + QLatin1Char('/') + name;
-        for (QLatin1String documents : {QLatin1String("Documents"), QLatin1String("My Documents")}) {
-            const QString path = join(user, documents);
-            if (holdsGame(path))
-                scan.found.append(path);
-        }
+        for (QLatin1String documents : {QLatin1String("Documents/EA Games"), QLatin1String("My Documents/EA Games")})
+            addGameFoldersIn(join(user, documents), scan.found);
     }
 }
 
@@ -104,133 +203,139 @@ PrefixScan scanPrefixes(const QString &home, const QString &winePrefix)
     return scan;
 }
 
+QStringList macFolders(const QString &home)
+{
+    if (home.isEmpty())
+        return {};
+    return {join(home, MacStoreFolder), join(home, MacFolder)};
+}
+
+// Aspyr's folders that exist, in order.
+QStringList macGameFolders(const QString &home)
+{
+    QStringList found;
+    for (const QString &folder : macFolders(home)) {
+        if (QFileInfo(folder).isDir())
+            found.append(folder);
+    }
+    return found;
+}
+
 // Without duplicates (the same game folder through a link counts once), the most
-// recently changed game folder first; equal times keep the search order.
-QStringList newestFirst(const QStringList &documents)
+// recently changed first; equal times keep the search order.
+QStringList newestFirst(const QStringList &folders)
 {
     struct Entry {
-        QString documents;
+        QString folder;
         QDateTime modified;
     };
     QList<Entry> entries;
     QSet<QString> seen;
-    for (const QString &d : documents) {
-        const QFileInfo game(gameFolder(d));
-        const QString id = identity(game.filePath());
+    for (const QString &f : folders) {
+        const QString id = identity(f);
         if (seen.contains(id))
             continue;
         seen.insert(id);
-        entries.append({d, game.lastModified()});
+        entries.append({f, QFileInfo(f).lastModified()});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry &a, const Entry &b) { return a.modified > b.modified; });
     QStringList sorted;
     for (const Entry &e : entries)
-        sorted.append(e.documents);
+        sorted.append(e.folder);
     return sorted;
 }
 
-// The tokens of a VDF text: quoted or bare strings and braces; comments and
-// conditions ("[$LINUX]") are dropped.
-struct VdfToken {
-    enum Kind { String, Open, Close } kind;
-    QString text;
-};
-
-QList<VdfToken> vdfTokens(const QString &text)
+QString withTilde(const QString &path, const QString &home)
 {
-    QList<VdfToken> tokens;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('/')) {
-            while (i < n && text.at(i) != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('{')) {
-            tokens.append(VdfToken{VdfToken::Open, {}});
-            ++i;
-        } else if (c == QLatin1Char('}')) {
-            tokens.append(VdfToken{VdfToken::Close, {}});
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            QString value;
-            for (++i; i < n && text.at(i) != QLatin1Char('"'); ++i) {
-                const QChar ch = text.at(i);
-                if (ch != QLatin1Char('\\') || i + 1 == n) {
-                    value.append(ch);
-                    continue;
-                }
-                const QChar next = text.at(++i);
-                if (next == QLatin1Char('n'))
-                    value.append(QLatin1Char('\n'));
-                else if (next == QLatin1Char('t'))
-                    value.append(QLatin1Char('\t'));
-                else if (next == QLatin1Char('\\') || next == QLatin1Char('"'))
-                    value.append(next);
-                else // not an escape: kept as written
-                    value.append(ch).append(next);
-            }
-            ++i; // the closing quote, or past the end of an unterminated string
-            tokens.append(VdfToken{VdfToken::String, value});
-        } else {
-            const qsizetype start = i;
-            while (i < n && !text.at(i).isSpace() && text.at(i) != QLatin1Char('{')
-                   && text.at(i) != QLatin1Char('}') && text.at(i) != QLatin1Char('"'))
-                ++i;
-            const QString bare = text.mid(start, i - start);
-            if (!bare.startsWith(QLatin1Char('[')))
-                tokens.append(VdfToken{VdfToken::String, bare});
-        }
-    }
-    return tokens;
+    const QString base = QDir::cleanPath(home);
+    if (home.isEmpty() || base == QLatin1String("/"))
+        return path;
+    if (path == base)
+        return QStringLiteral("~");
+    if (path.startsWith(base + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(base.size());
+    return path;
 }
 
-bool isNumber(const QString &s)
+// The name of the folder that follows `marker` in path, or empty.
+QString folderAfter(const QString &path, QLatin1String marker)
 {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+    const qsizetype at = path.indexOf(marker);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + marker.size();
+    return path.mid(start, path.indexOf(QLatin1Char('/'), start) - start);
+}
+
+// Reads a libraryfolders.vdf of at most MaxVdfSize bytes: a pipe, a device or a
+// larger file counts as absent.
+QStringList librariesOfVdf(const QString &file)
+{
+    const FileRead read = readRegularFile(file, MaxVdfSize);
+    if (read.status != FileRead::Read)
+        return {};
+    return libraryPathsFromVdf(read.bytes);
 }
 
 } // namespace
 
-QString gameFolder(const QString &documents)
+QString editionName(const QString &gameFolder)
 {
-    return join(documents, GameTail);
+    const QString name = QFileInfo(QDir::cleanPath(gameFolder)).fileName();
+    const Edition *edition = editionNamed(name);
+    return edition ? QString::fromUtf16(edition->shownName) : name;
 }
 
-bool holdsGame(const QString &documents)
+bool isGameFolder(const QString &folder)
 {
-    return !documents.isEmpty() && QFileInfo(gameFolder(documents)).isDir();
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (!info.isDir())
+        return false;
+    const QString parent = QFileInfo(info.path()).fileName();
+    if (editionNamed(info.fileName())
+        && (parent.compare(EaGames, Qt::CaseInsensitive) == 0 || parent == QLatin1String("Aspyr")))
+        return true;
+    return (editionNamed(info.fileName()) || looksLikeTheGamesName(info.fileName()))
+           && holdsOwnFolders(subfolders(info.filePath()));
 }
 
-QString documentsForPickedFolder(const QString &folder)
+QStringList gameFoldersIn(const QString &documents)
+{
+    QStringList found;
+    if (!documents.isEmpty())
+        addGameFoldersIn(join(documents, EaGames), found);
+    return found;
+}
+
+QStringList gameFoldersForPickedFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    if (holdsGame(path))
-        return path;
-    const QFileInfo picked(path);
-    if (!picked.isDir())
-        return {};
-    const QString parent = picked.dir().path();
-    if (picked.fileName() == QLatin1String("EA Games") && holdsGame(parent))
-        return parent;
-    if (picked.fileName() == QLatin1String("The Sims 2") && QFileInfo(parent).fileName() == QLatin1String("EA Games"))
-        return QFileInfo(parent).dir().path();
-    return {};
+    if (isGameFolder(path))
+        return {path};
+    QStringList found;
+    if (QFileInfo(path).fileName().compare(EaGames, Qt::CaseInsensitive) == 0)
+        addGameFoldersIn(path, found);
+    if (found.isEmpty())
+        found = gameFoldersIn(path);
+    return newestFirst(found);
 }
 
-Inputs inputsFromEnvironment(const QString &commandLineDocuments)
+Inputs inputsFromEnvironment(const QString &commandLineGameFolder)
 {
     Inputs inputs;
-    inputs.commandLineDocuments = commandLineDocuments;
-    inputs.rememberedDocuments = rememberedDocuments();
-    inputs.standardDocuments = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    inputs.commandLineGameFolder = commandLineGameFolder;
+    inputs.rememberedGameFolder = rememberedGameFolder();
+    inputs.standardDocuments = specialFolder(PersonalFolder);
     inputs.home = QDir::homePath();
     inputs.winePrefix = qEnvironmentVariable("WINEPREFIX");
+#ifdef Q_OS_MACOS
+    inputs.scanMacFolders = true;
+#endif
 #ifdef Q_OS_LINUX
     inputs.scanPrefixes = true;
 #endif
@@ -240,47 +345,104 @@ Inputs inputsFromEnvironment(const QString &commandLineDocuments)
 Result locate(const Inputs &inputs)
 {
     Result result;
-    const auto tryFolder = [&result](const QString &documents, Source source) {
-        if (documents.isEmpty())
+    // One source's game folders: one is used, several are asked about.
+    const auto take = [&result](const QStringList &found, Source source) {
+        if (found.isEmpty())
             return false;
-        appendOnce(result.lookedIn, documents);
-        if (!holdsGame(documents))
+        result.source = source;
+        result.candidates = newestFirst(found);
+        if (result.candidates.size() == 1) {
+            result.outcome = Outcome::Found;
+            result.gameFolder = result.candidates.constFirst();
+        } else {
+            result.outcome = Outcome::Ask;
+        }
+        return true;
+    };
+    const auto single = [&](const QString &gameFolder, Source source) {
+        if (gameFolder.isEmpty())
+            return false;
+        appendOnce(result.lookedIn, gameFolder);
+        if (!QFileInfo(gameFolder).isDir())
             return false;
         result.outcome = Outcome::Found;
         result.source = source;
-        result.documents = documents;
+        result.gameFolder = gameFolder;
         return true;
     };
-    if (tryFolder(inputs.commandLineDocuments, Source::CommandLine)
-        || tryFolder(inputs.rememberedDocuments, Source::Remembered)
-        || tryFolder(inputs.standardDocuments, Source::Standard) || !inputs.scanPrefixes)
+    if (single(inputs.commandLineGameFolder, Source::CommandLine)
+        || single(inputs.rememberedGameFolder, Source::Remembered))
+        return result;
+    if (!inputs.standardDocuments.isEmpty()) {
+        appendOnce(result.lookedIn, inputs.standardDocuments);
+        if (take(gameFoldersIn(inputs.standardDocuments), Source::Standard))
+            return result;
+    }
+    if (inputs.scanMacFolders) {
+        for (const QString &folder : macFolders(inputs.home))
+            appendOnce(result.lookedIn, folder);
+        if (take(macGameFolders(inputs.home), Source::Mac))
+            return result;
+    }
+    if (!inputs.scanPrefixes)
         return result;
 
     const PrefixScan scan = scanPrefixes(inputs.home, inputs.winePrefix);
     for (const QString &place : scan.places)
         appendOnce(result.lookedIn, place);
     result.prefixCount = scan.prefixCount;
-    result.candidates = newestFirst(scan.found);
-    if (result.candidates.size() == 1) {
-        result.outcome = Outcome::Found;
-        result.source = Source::WinePrefix;
-        result.documents = result.candidates.constFirst();
-    } else if (result.candidates.size() > 1) {
-        result.outcome = Outcome::Ask;
-    }
+    take(scan.found, Source::WinePrefix);
     return result;
 }
 
-QStringList foundDocuments(const Inputs &inputs)
+QStringList foundGameFolders(const Inputs &inputs)
 {
     QStringList found;
-    for (const QString &documents : {inputs.rememberedDocuments, inputs.standardDocuments}) {
-        if (holdsGame(documents))
-            found.append(documents);
-    }
+    if (QFileInfo(inputs.rememberedGameFolder).isDir())
+        found.append(inputs.rememberedGameFolder);
+    found += gameFoldersIn(inputs.standardDocuments);
+    if (inputs.scanMacFolders)
+        found += macGameFolders(inputs.home);
     if (inputs.scanPrefixes)
         found += scanPrefixes(inputs.home, inputs.winePrefix).found;
     return newestFirst(found);
+}
+
+QString placeName(const QString &gameFolder, const QString &home, const QString &standardDocuments)
+{
+    const QString path = QDir::cleanPath(gameFolder);
+    if (path.contains(QLatin1String("/steamapps/compatdata/")))
+        return QStringLiteral("Steam (Proton)");
+    if (path.contains(QLatin1String("/com.aspyr.sims2.appstore/")))
+        return QStringLiteral("Mac App Store");
+    if (path.contains(QLatin1String("/Application Support/Aspyr/")))
+        return QStringLiteral("Aspyr");
+    if (!home.isEmpty()) {
+        const QString games = join(QDir::cleanPath(home), QLatin1String("Games/"));
+        if (path.startsWith(games))
+            return QStringLiteral("Lutris (%1)").arg(path.mid(games.size()).section(QLatin1Char('/'), 0, 0));
+    }
+    const QString bottle = folderAfter(path, QLatin1String("/bottles/bottles/"));
+    if (!bottle.isEmpty())
+        return QStringLiteral("Bottles (%1)").arg(bottle);
+    const QString playOnLinux = folderAfter(path, QLatin1String("/.PlayOnLinux/wineprefix/"));
+    if (!playOnLinux.isEmpty())
+        return QStringLiteral("PlayOnLinux (%1)").arg(playOnLinux);
+    const qsizetype drive = path.indexOf(QLatin1String("/drive_c/users/"));
+    if (drive > 0)
+        return QStringLiteral("Wine (%1)").arg(withTilde(path.left(drive), home));
+    // <documents>/EA Games/<edition>, or a game folder somewhere else
+    const QFileInfo parent(QFileInfo(path).path());
+    const QString documents =
+        parent.fileName().compare(EaGames, Qt::CaseInsensitive) == 0 ? parent.path() : parent.filePath();
+    if (!standardDocuments.isEmpty() && documents == QDir::cleanPath(standardDocuments))
+        return QStringLiteral("Documents");
+    return withTilde(documents, home);
+}
+
+QString describe(const QString &gameFolder, const QString &home, const QString &standardDocuments)
+{
+    return editionName(gameFolder) + QStringLiteral(" \u2014 ") + placeName(gameFolder, home, standardDocuments);
 }
 
 QStringList steamLibraries(const QString &home)
@@ -305,10 +467,7 @@ QStringList steamLibraries(const QString &home)
         add(root);
     const QStringList uniqueRoots = libraries;
     for (const QString &root : uniqueRoots) {
-        QFile vdf(join(root, QLatin1String("steamapps/libraryfolders.vdf")));
-        if (!vdf.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString &library : libraryPathsFromVdf(vdf.readAll()))
+        for (const QString &library : librariesOfVdf(join(root, QLatin1String("steamapps/libraryfolders.vdf"))))
             add(library);
     }
     return libraries;
@@ -318,71 +477,118 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
 {
     // "libraryfolders" { "0" { "path" "/home/me/.local/share/Steam" ... "apps" { ... } } }
     // and, from older clients, "LibraryFolders" { "TimeNextStatsReport" "..." "1" "/mnt/games" }.
+    // One pass with a depth count, no token list: blocks deeper than Steam's
+    // (libraryfolders, a library, its apps) are skipped, whatever their depth.
+    constexpr int DeepestUsed = 3;
     QStringList paths;
+    QSet<QString> seen;
     int depth = 0;
-    QString key;
+    QByteArray key;
     bool haveKey = false;
-    for (const VdfToken &token : vdfTokens(QString::fromUtf8(text))) {
-        switch (token.kind) {
-        case VdfToken::Open:
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    QByteArray value;
+    while (p < end && paths.size() < MaxSteamLibraries) {
+        const char c = *p;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+            ++p;
+        } else if (c == '/' && p + 1 < end && p[1] == '/') {
+            while (p < end && *p != '\n')
+                ++p;
+        } else if (c == '{') {
             ++depth;
             haveKey = false;
-            break;
-        case VdfToken::Close:
+            ++p;
+        } else if (c == '}') {
             depth = std::max(0, depth - 1);
             haveKey = false;
-            break;
-        case VdfToken::String:
+            ++p;
+        } else {
+            value.clear();
+            const bool bare = c != '"';
+            if (!bare) {
+                for (++p; p < end && *p != '"'; ++p) {
+                    if (*p != '\\' || p + 1 == end) {
+                        value.append(*p);
+                        continue;
+                    }
+                    const char next = *++p;
+                    if (next == 'n')
+                        value.append('\n');
+                    else if (next == 't')
+                        value.append('\t');
+                    else if (next == '\\' || next == '"')
+                        value.append(next);
+                    else // not an escape: kept as written
+                        value.append('\\').append(next);
+                }
+                ++p; // the closing quote, or past the end of an unterminated string
+            } else {
+                const char *start = p;
+                while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '\f'
+                       && *p != '\v' && *p != '{' && *p != '}' && *p != '"')
+                    ++p;
+                value = QByteArray(start, p - start);
+                if (value.startsWith('['))
+                    continue; // a condition ("[$LINUX]")
+            }
+            if (depth > DeepestUsed)
+                continue;
             if (!haveKey) {
-                key = token.text;
+                key = value;
                 haveKey = true;
-                break;
+                continue;
             }
             haveKey = false;
-            if ((depth == 2 && key.compare(QLatin1String("path"), Qt::CaseInsensitive) == 0)
-                || (depth == 1 && isNumber(key))) {
-                if (QDir::isAbsolutePath(token.text))
-                    appendOnce(paths, token.text);
+            const bool number = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](char k) {
+                return k >= '0' && k <= '9';
+            });
+            if ((depth == 2 && key.compare("path", Qt::CaseInsensitive) == 0) || (depth == 1 && number)) {
+                const QString path = QString::fromUtf8(value);
+                if (QDir::isAbsolutePath(path) && !seen.contains(path)) {
+                    seen.insert(path);
+                    paths.append(path);
+                }
             }
-            break;
         }
     }
     return paths;
 }
 
-QString rememberedDocuments()
+QString rememberedGameFolder()
 {
-    return programSettings().value(SettingsKey).toString();
+    const QString folder = programSetting(SettingsKey).toString();
+    if (!folder.isEmpty())
+        return folder;
+    // Earlier versions kept the documents folder of the one game they knew.
+    const QString documents = programSetting(OldSettingsKey).toString();
+    return documents.isEmpty() ? QString() : join(documents, QLatin1String("EA Games/The Sims 2"));
 }
 
-void rememberDocuments(const QString &documents)
+void rememberGameFolder(const QString &gameFolder)
 {
-    QSettings settings = programSettings();
-    if (documents.isEmpty())
-        settings.remove(SettingsKey);
-    else
-        settings.setValue(SettingsKey, documents);
+    setProgramSetting(SettingsKey, gameFolder.isEmpty() ? QVariant() : QVariant(gameFolder));
+    if (programSetting(OldSettingsKey).isValid())
+        setProgramSetting(OldSettingsKey, QVariant());
 }
 
 QString NotFoundText::details() const
 {
-    return QStringLiteral("Looked for \u201cEA Games/The Sims 2\u201d in:\n") + places.join(QLatin1Char('\n'));
+    QStringList names;
+    for (const Edition &e : editions)
+        names.append(QStringLiteral("\u201c%1\u201d").arg(QString::fromUtf16(e.folderName)));
+    return QStringLiteral("Looked in \u201cEA Games\u201d for %1, or a folder named with \u201cSims\u201d "
+                          "and \u201c2\u201d that holds the game\u2019s folders, in:\n")
+               .arg(names.join(QStringLiteral(", ")))
+           + places.join(QLatin1Char('\n'));
 }
 
 NotFoundText notFoundText(const QStringList &lookedIn, const QString &home)
 {
     NotFoundText text;
     text.line = QStringLiteral("No game folder found. Start the game once, or right-click to choose it.");
-    const QString base = QDir::cleanPath(home);
-    const bool shorten = !home.isEmpty() && base != QLatin1String("/");
-    for (const QString &place : lookedIn) {
-        if (shorten && place == base)
-            text.places.append(QStringLiteral("~"));
-        else if (shorten && place.startsWith(base + QLatin1Char('/')))
-            text.places.append(QLatin1Char('~') + place.mid(base.size()));
-        else
-            text.places.append(place);
-    }
+    for (const QString &place : lookedIn)
+        text.places.append(withTilde(place, home));
     return text;
 }
 

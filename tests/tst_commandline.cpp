@@ -1,5 +1,5 @@
-// The program as a player starts it from a terminal: --help, --version and a wrong
-// --documents answer without a display, Qt's own options are still taken.
+// The program as a player starts it from a terminal: --help, --version and every
+// wrong use answer without a display, Qt's own options are still taken.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,20 +25,32 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << xcb << 0
                                 << "^Usage: tavelin \\[options\\]\\n[\\s\\S]*--documents <dir>" << "";
         QTest::newRow("no game there") << QStringList{"--documents", "@"} << xcb << 2 << ""
-                                       << "^tavelin: \".*\" does not hold the game's folder \"EA Games/The Sims 2\"\\.\\n";
+                                       << "^tavelin: \".*\" holds no game folder\\.";
         QTest::newRow("missing folder") << QStringList{"--documents=@/missing"} << xcb << 2 << ""
-                                        << "does not hold the game's folder";
+                                        << "holds no game folder";
         QTest::newRow("empty folder name") << QStringList{"--documents="} << xcb << 2 << ""
-                                           << "^tavelin: --documents needs a folder\\.\\nTry 'tavelin --help'";
+                                           << "^tavelin: --documents needs a folder\\.\\nUsage: tavelin \\[--documents DIR\\]";
+        QTest::newRow("several editions") << QStringList{"--documents", "@/Two"} << xcb << 2 << ""
+                                          << "^tavelin: \".*\" holds several editions of the game:\\n  The Sims 2[^\\n]*/Two/EA Games/The Sims 2"
+                                             "[^\\n]*\\n  The Sims 2[^\\n]*\\nName one with --game-folder DIR\\.\\n$";
+        QTest::newRow("--game-folder not a game") << QStringList{"--game-folder", "@"} << xcb << 2 << ""
+                                                  << "is not a game folder";
         // Qt's own options go to Qt; what is left is read as before.
         QTest::newRow("-platform, then a wrong folder") << QStringList{"-platform", "offscreen", "--documents", "@"} << xcb
-                                                        << 2 << "" << "does not hold the game's folder";
+                                                        << 2 << "" << "holds no game folder";
         QTest::newRow("-style, then --version") << QStringList{"-style", "fusion", "--version"} << offscreen << 0
                                                 << "^tavelin \\d" << "";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << offscreen << 2 << ""
-                                        << "^tavelin: Unknown option 'bogus'\\.\\n";
-        QTest::newRow("stray argument") << QStringList{"Documents"} << offscreen << 2 << ""
-                                        << "^tavelin: unexpected argument \"Documents\"\\.\\n";
+        // Every wrong use: the usage on standard error and 2, without a display too.
+        for (const QString &platform : {xcb, offscreen}) {
+            QTest::addRow("unknown option, %s", qPrintable(platform))
+                << QStringList{"--bogus"} << platform << 2 << ""
+                << "^tavelin: Unknown option 'bogus'\\.\\nUsage: tavelin \\[--documents DIR\\][^\\n]*\\nTry 'tavelin --help'";
+            QTest::addRow("stray argument, %s", qPrintable(platform))
+                << QStringList{"foo"} << platform << 2 << ""
+                << "^tavelin: unexpected argument \"foo\"\\.\\nUsage: tavelin ";
+            QTest::addRow("Qt's option without its value, %s", qPrintable(platform))
+                << QStringList{"-style"} << platform << 2 << "" << "^tavelin: Unknown options?: [^\\n]*\\nUsage: ";
+        }
     }
 
     void run()
@@ -51,6 +63,8 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        for (const char *edition : {"The Sims 2", "The Sims 2 Legacy"})
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents/Two/EA Games/") + QLatin1String(edition)));
         for (QString &a : arguments)
             a.replace(QLatin1Char('@'), home.filePath(QStringLiteral("Documents")));
 

@@ -1,17 +1,24 @@
-// The dialog in which the player picks the game's documents folder, and the line an
-// empty window shows when no game was found.
+// The dialog in which the player picks the game folder: rows that name the edition
+// and its place, the first row taken by Return, Browse through the dialog seam
+// (and the real folder dialog, which leaves Qt's shared settings alone), and the
+// line an empty window shows when no game was found.
+#include "app/appdialogs.h"
 #include "app/gamefolderchooser.h"
 #include "game/gamesearch.h"
-#include "app/appdialogs.h"
+#include "tests/support/fakedialogs.h"
+#include "tests/support/gamefolder.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
+#include <utime.h>
 
 namespace {
 
@@ -42,41 +49,76 @@ class TestGameFolderChooser : public QObject
 
 private slots:
     void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void init() { m_home = std::make_unique<GameFolder>(); }
+    void cleanup() { m_home.reset(); }
 
-    void pickFromTheList()
+    void rowsNameEditionAndPlace()
     {
-        const QStringList found = {"/a/Documents", "/b/My Documents", "/c/Documents"};
-        GameFolderChooser d(found, QStringLiteral("/b/My Documents"));
+        const QString proton = at(".local/share/Steam/steamapps/compatdata/3314070/pfx/drive_c/users/steamuser/"
+                                  "Documents/EA Games/The Sims 2 Legacy");
+        const QStringList found = {proton, at(".wine/drive_c/users/me/Documents/EA Games/The Sims 2"),
+                                   at("Documents/EA Games/The Sims 2 Ultimate Collection"),
+                                   at("Elsewhere/EA Games/Die Sims 2")};
+        FakeDialogs dialogs;
+        GameFolderChooser d(found, found.at(1), dialogs);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(rows(d), found);
-        QCOMPARE(d.documents(), QStringLiteral("/b/My Documents"));
+        QCOMPARE(rows(d), QStringList({QStringLiteral("The Sims 2 Legacy \u2014 Steam (Proton)"),
+                                       QStringLiteral("The Sims 2 \u2014 Wine (~/.wine)"),
+                                       QStringLiteral("The Sims\u2122 2 Ultimate Collection \u2014 Documents"),
+                                       QStringLiteral("Die Sims 2 \u2014 ~/Elsewhere")}));
+        QVERIFY(list(d)->item(0)->toolTip().startsWith(proton));
+        QCOMPARE(d.gameFolder(), found.at(1));
         QVERIFY(okButton(d)->isEnabled());
         QVERIFY(message(d)->isHidden());
 
         clickRow(d, 2);
-        QCOMPARE(d.documents(), QStringLiteral("/c/Documents"));
+        QCOMPARE(d.gameFolder(), found.at(2));
         QTest::mouseClick(okButton(d), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.documents(), QStringLiteral("/c/Documents"));
+        QCOMPARE(d.gameFolder(), found.at(2));
     }
 
-    void modalRun()
+    // As a player meets the question at start-up: the first row is selected,
+    // Return takes it and Escape cancels, whichever control has the keyboard.
+    void keyboard_data()
     {
-        // As the window will run it: exec() until the player answers.
-        GameFolderChooser d({"/a/Documents", "/b/Documents"});
-        QVERIFY(!okButton(d)->isEnabled()); // nothing chosen yet
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus"); // objectName of the control with the keyboard
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Return in the list") << int(Qt::Key_Return) << "candidateList" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
+        QTest::newRow("Enter in the list") << int(Qt::Key_Enter) << "candidateList" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
+        QTest::newRow("Return on OK") << int(Qt::Key_Return) << "ok" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "candidateList" << int(QDialog::Rejected) << "";
+        QTest::newRow("Down, then Return") << -int(Qt::Key_Down) << "candidateList" << int(QDialog::Accepted) << "/b/EA Games/The Sims 2 Legacy";
+    }
+    void keyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        FakeDialogs dialogs;
+        GameFolderChooser d({"/a/EA Games/The Sims 2", "/b/EA Games/The Sims 2 Legacy"}, {}, dialogs);
+        QVERIFY(okButton(d)->isEnabled());
+        QCOMPARE(d.gameFolder(), QStringLiteral("/a/EA Games/The Sims 2"));
+        QCOMPARE(list(d)->currentRow(), 0);
         QTimer poll;
         connect(&poll, &QTimer::timeout, &d, [&] {
             if (QApplication::activeModalWidget() != &d)
                 return;
             poll.stop();
-            clickRow(d, 1);
-            QTest::keyClick(list(d), Qt::Key_Return);
+            QWidget *target = focus == QLatin1String("ok") ? static_cast<QWidget *>(okButton(d)) : list(d);
+            target->setFocus();
+            if (key < 0) {
+                QTest::keyClick(target, Qt::Key(-key));
+                key = Qt::Key_Return;
+            }
+            QTest::keyClick(target, Qt::Key(key));
         });
         poll.start(10);
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
-        QCOMPARE(d.documents(), QStringLiteral("/b/Documents"));
+        QTEST(d.exec(), "result");
+        if (d.result() == QDialog::Accepted)
+            QTEST(d.gameFolder(), "chosen");
     }
 
     void throughTheDialogSeam()
@@ -93,7 +135,7 @@ private slots:
                 return;
             poll.stop();
             shown = rows(*d);
-            selectedAtFirst = d->documents();
+            selectedAtFirst = d->gameFolder();
             if (cancel) {
                 QTest::keyClick(list(*d), Qt::Key_Escape);
                 return;
@@ -102,96 +144,161 @@ private slots:
             QTest::mouseClick(okButton(*d), Qt::LeftButton);
         });
         poll.start(5);
-        QCOMPARE(dialogs.chooseGameFolder({"/a/Documents", "/b/Documents"}, QStringLiteral("/given")),
-                 QStringLiteral("/b/Documents"));
-        QCOMPARE(shown, QStringList({"/given", "/a/Documents", "/b/Documents"}));
-        QCOMPARE(selectedAtFirst, QStringLiteral("/given"));
+        QCOMPARE(dialogs.chooseGameFolder({"/a/EA Games/The Sims 2", "/b/EA Games/Les Sims 2"},
+                                          QStringLiteral("/given/The Sims 2")),
+                 QStringLiteral("/b/EA Games/Les Sims 2"));
+        QCOMPARE(shown, QStringList({QStringLiteral("The Sims 2 \u2014 /given"), QStringLiteral("The Sims 2 \u2014 /a"),
+                                     QStringLiteral("Les Sims 2 \u2014 /b")}));
+        QCOMPARE(selectedAtFirst, QStringLiteral("/given/The Sims 2"));
 
         cancel = true;
         poll.start(5);
-        QCOMPARE(dialogs.chooseGameFolder({"/a/Documents"}, {}), QString());
-        QCOMPARE(shown, QStringList{"/a/Documents"});
-        QVERIFY(selectedAtFirst.isEmpty());
-    }
-
-    void folderInUseNotFoundBySearch()
-    {
-        GameFolderChooser d({"/a/Documents"}, QStringLiteral("/given/on/command line"));
-        QCOMPARE(rows(d), QStringList({"/given/on/command line", "/a/Documents"}));
-        QCOMPARE(d.documents(), QStringLiteral("/given/on/command line"));
+        QCOMPARE(dialogs.chooseGameFolder({"/a/EA Games/The Sims 2"}, {}), QString());
+        QCOMPARE(selectedAtFirst, QStringLiteral("/a/EA Games/The Sims 2")); // the first row
     }
 
     void nothingFound()
     {
-        GameFolderChooser d({});
+        FakeDialogs dialogs;
+        GameFolderChooser d({}, {}, dialogs);
         d.show();
         QCOMPARE(list(d)->count(), 0);
         QVERIFY(!okButton(d)->isEnabled());
         QVERIFY(message(d)->isVisible());
         QVERIFY(message(d)->text().contains(QLatin1String("Browse")));
-        QTest::mouseClick(d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Return); // nothing to take
+        QVERIFY(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 
     void browse_data()
     {
-        QTest::addColumn<QString>("picked"); // under the fixture; "-" cancels the folder dialog
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("picked"); // under the home; "-" cancels the folder dialog
+        QTest::addColumn<QStringList>("rows"); // game folders listed afterwards
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("complaint");
-        QTest::newRow("documents folder") << "New" << QStringList{"New", "Old"} << "New" << false;
-        QTest::newRow("EA Games") << "New/EA Games" << QStringList{"New", "Old"} << "New" << false;
-        QTest::newRow("game folder") << "New/EA Games/The Sims 2" << QStringList{"New", "Old"} << "New" << false;
-        QTest::newRow("already listed") << "Old/EA Games/The Sims 2" << QStringList{"Old"} << "Old" << false;
-        QTest::newRow("no game there") << "Empty" << QStringList{"Old"} << "" << true;
-        QTest::newRow("inside the game") << "New/EA Games/The Sims 2/Music" << QStringList{"Old"} << "" << true;
-        QTest::newRow("cancelled") << "-" << QStringList{"Old"} << "" << false;
+        const QString disc = QStringLiteral("New/EA Games/The Sims 2");
+        const QString legacy = QStringLiteral("New/EA Games/The Sims 2 Legacy");
+        const QString old = QStringLiteral("Old/EA Games/The Sims 2");
+        QTest::newRow("documents folder, two editions") << "New" << QStringList{legacy, disc, old} << legacy << false;
+        QTest::newRow("EA Games") << "New/EA Games" << QStringList{legacy, disc, old} << legacy << false;
+        QTest::newRow("a game folder") << disc << QStringList{disc, old} << disc << false;
+        QTest::newRow("already listed") << old << QStringList{old} << old << false;
+        QTest::newRow("no game there") << "Empty" << QStringList{old} << old << true;
+        QTest::newRow("inside the game") << disc + "/Music" << QStringList{old} << old << true;
+        QTest::newRow("cancelled") << "-" << QStringList{old} << old << false;
     }
 
     void browse()
     {
         QFETCH(QString, picked);
         QFETCH(QStringList, rows);
-        QFETCH(QString, documents);
+        QFETCH(QString, chosen);
         QFETCH(bool, complaint);
-        QTemporaryDir dir;
-        const auto at = [&dir](const QString &r) { return r.isEmpty() ? r : dir.filePath(r); };
-        for (const char *made : {"New/EA Games/The Sims 2/Music", "Old/EA Games/The Sims 2", "Empty"})
-            QVERIFY(QDir().mkpath(dir.filePath(QLatin1String(made))));
+        for (const char *made : {"New/EA Games/The Sims 2/Music", "New/EA Games/The Sims 2 Legacy/Music",
+                                 "Old/EA Games/The Sims 2", "Empty"})
+            QVERIFY(QDir().mkpath(at(QLatin1String(made))));
+        // The Legacy Collection was played last.
+        const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
+        const utimbuf times{yesterday, yesterday};
+        QVERIFY(::utime(QFile::encodeName(at("New/EA Games/The Sims 2")).constData(), &times) == 0);
 
-        GameFolderChooser d({at(QStringLiteral("Old"))});
+        FakeDialogs dialogs;
+        GameFolderChooser d({at(QStringLiteral("Old/EA Games/The Sims 2"))}, {}, dialogs);
         d.show();
-        QStringList starts;
-        QList<QWidget *> parents;
-        d.setFolderPicker([&](QWidget *parent, const QString &start) {
-            parents << parent;
-            starts << start;
-            return picked == QLatin1String("-") ? QString() : at(picked);
-        });
+        dialogs.folderAnswers.enqueue(picked == QLatin1String("-") ? QString() : at(picked));
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("browseButton")), Qt::LeftButton);
-        QCOMPARE(starts, QStringList{QDir::homePath()}); // nothing was selected
-        QCOMPARE(parents, QList<QWidget *>{&d});
+        QCOMPARE(dialogs.folderRequests.size(), 1);
+        QCOMPARE(dialogs.folderRequests.first().owner, &d);
+        QCOMPARE(dialogs.folderRequests.first().initialDir, at("Old/EA Games/The Sims 2")); // the selected row
 
+        QStringList listed;
+        for (int i = 0; i < list(d)->count(); ++i)
+            listed << list(d)->item(i)->data(Qt::UserRole).toString();
         QStringList expected;
         for (const QString &r : rows)
             expected << at(r);
-        QCOMPARE(::rows(d), expected);
-        QCOMPARE(d.documents(), at(documents));
-        QCOMPARE(okButton(d)->isEnabled(), !documents.isEmpty());
+        QCOMPARE(listed, expected);
+        QCOMPARE(d.gameFolder(), at(chosen));
+        QVERIFY(okButton(d)->isEnabled());
         QCOMPARE(message(d)->isVisible(), complaint);
         if (complaint) {
             QVERIFY(message(d)->text().contains(at(picked)));
-            QVERIFY(message(d)->text().contains(QLatin1String("EA Games/The Sims 2")));
-            // A good folder afterwards clears the complaint, and the next dialog
-            // starts in the selected folder.
-            picked = QStringLiteral("New");
-            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("browseButton")), Qt::LeftButton);
-            QVERIFY(message(d)->isHidden());
-            QCOMPARE(d.documents(), at(QStringLiteral("New")));
+            // A good folder afterwards clears the complaint.
+            dialogs.folderAnswers.enqueue(at(QStringLiteral("New/EA Games/The Sims 2")));
             d.browse();
-            QVERIFY(!starts.isEmpty());
-            QCOMPARE(starts.last(), at(QStringLiteral("New")));
+            QVERIFY(message(d)->isHidden());
+            QCOMPARE(d.gameFolder(), at(QStringLiteral("New/EA Games/The Sims 2")));
         }
+    }
+
+    // The real folder dialog behind Browse: cancelled or answered, it leaves Qt's
+    // shared QtProject.conf as it was, or absent.
+    void realFolderDialog_data()
+    {
+        QTest::addColumn<bool>("sharedExists");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no shared settings, cancelled") << false << false;
+        QTest::newRow("no shared settings, answered") << false << true;
+        QTest::newRow("a player's shared settings, answered") << true << true;
+    }
+    void realFolderDialog()
+    {
+        QFETCH(bool, sharedExists);
+        QFETCH(bool, answer);
+        const QString shared = m_home->home() + "/.config/QtProject.conf";
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+        if (sharedExists)
+            GameFolder::write(shared, "[FileDialog]\nhistory=file:///elsewhere\n");
+        const QByteArray before = GameFolder::read(shared);
+        QVERIFY(QDir().mkpath(at("Docs/EA Games/The Sims 2 Legacy/Music")));
+
+        AppDialogs dialogs;
+        QString chosen;
+        QString folderDialogTitle;
+        bool browsing = false;
+        int waits = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *chooser = qobject_cast<GameFolderChooser *>(modal)) {
+                if (!folderDialogTitle.isEmpty()) { // back from the folder dialog
+                    // Its loop may still be unwinding: wait for Browse to finish.
+                    if (answer && chooser->gameFolder().isEmpty() && ++waits < 200)
+                        return;
+                    poll.stop();
+                    chosen = chooser->gameFolder();
+                    chooser->reject();
+                    return;
+                }
+                // Queued: the folder dialog runs its own loop, and this timer does
+                // not fire again until its slot has returned.
+                if (!browsing) {
+                    browsing = true;
+                    QMetaObject::invokeMethod(chooser->findChild<QPushButton *>(QStringLiteral("browseButton")),
+                                              "click", Qt::QueuedConnection);
+                }
+            } else if (auto *folders = qobject_cast<QFileDialog *>(modal)) {
+                folderDialogTitle = folders->windowTitle();
+                QCOMPARE(folders->fileMode(), QFileDialog::Directory);
+                if (answer) {
+                    // The folder itself, entered: what the dialog answers when
+                    // the player opens a folder and presses Choose.
+                    folders->setDirectory(at("Docs"));
+                    QMetaObject::invokeMethod(folders, "accept");
+                } else {
+                    folders->reject();
+                }
+            }
+        });
+        poll.start(10);
+        QCOMPARE(dialogs.chooseGameFolder({}, {}), QString()); // the chooser itself is cancelled
+        QVERIFY(folderDialogTitle.contains(QLatin1String("EA Games")));
+        QCOMPARE(chosen, answer ? at("Docs/EA Games/The Sims 2 Legacy") : QString());
+        QCOMPARE(QFileInfo::exists(shared), sharedExists);
+        QCOMPARE(GameFolder::read(shared), before);
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
     }
 
     void hintFitsTheWindowsLine()
@@ -201,6 +308,13 @@ private slots:
         QCOMPARE(text.places, QStringList{"~/Documents"});
         QVERIFY2(QFontMetrics(QApplication::font()).horizontalAdvance(text.line) <= 473, qPrintable(text.line));
     }
+
+private:
+    QString at(const QString &relative) const
+    {
+        return relative.isEmpty() ? QString() : m_home->home() + QLatin1Char('/') + relative;
+    }
+    std::unique_ptr<GameFolder> m_home;
 };
 
 QTEST_MAIN(TestGameFolderChooser)

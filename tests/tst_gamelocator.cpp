@@ -1,6 +1,7 @@
-// Finding the game's documents folder: the order of the search, Wine prefixes in a
-// fixture home made of plain folders, Steam's library list, the remembered choice,
-// the command line, and what is said when nothing is found.
+// Finding the game's folder: the editions by name and by contents, the order of the
+// search, Wine prefixes in a fixture home made of plain folders, Steam's library
+// list and the files it cannot trust, the remembered choice, the command line, and
+// what is said when nothing is found.
 #include "app/commandline.h"
 #include "game/gamesearch.h"
 
@@ -9,7 +10,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace GameSearch;
@@ -42,14 +48,30 @@ public:
     }
     void mkdir(const QString &relative) const { QVERIFY(QDir().mkpath(at(relative))); }
 
-    // The game's folder under a documents folder, last changed hoursAgo hours ago.
-    void addGame(const QString &documents, int hoursAgo = 0) const
+    // An edition's folder under a documents folder, last changed hoursAgo hours
+    // ago, holding these of the game's own folders. Returns its relative path.
+    QString addGame(const QString &documents, int hoursAgo = 0, const QString &edition = QStringLiteral("The Sims 2"),
+                    const QStringList &own = {}) const
     {
-        const QString game = gameFolder(at(documents));
-        QVERIFY(QDir().mkpath(game));
+        const QString game = documents + QStringLiteral("/EA Games/") + edition;
+        [&] { QVERIFY(QDir().mkpath(at(game))); }();
+        for (const QString &sub : own)
+            [&] { QVERIFY(QDir().mkpath(at(game + QLatin1Char('/') + sub))); }();
+        age(game, hoursAgo);
+        return game;
+    }
+    void age(const QString &relative, int hoursAgo) const
+    {
         const qint64 when = QDateTime::currentSecsSinceEpoch() - hoursAgo * 3600;
         const utimbuf times{when, when};
-        QVERIFY(::utime(QFile::encodeName(game).constData(), &times) == 0);
+        QVERIFY(::utime(QFile::encodeName(at(relative)).constData(), &times) == 0);
+    }
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(at(relative)).path()));
+        QFile file(at(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
 
     Inputs inputs() const
@@ -61,14 +83,20 @@ public:
         return in;
     }
 
-    // Everything under the home, links included, to show that nothing was created.
+    // Everything under the home, links included, with each entry's type, size and
+    // time, to show that nothing was created or changed.
     QStringList listing() const
     {
         QStringList all;
         QDirIterator it(home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            all << it.next();
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat st;
+            ::lstat(QFile::encodeName(path).constData(), &st);
+            all << QStringLiteral("%1 %2 %3 %4").arg(path.mid(home().size())).arg(st.st_mode, 0, 8)
+                       .arg(qlonglong(st.st_size)).arg(qlonglong(st.st_mtim.tv_sec));
+        }
         all.sort();
         return all;
     }
@@ -101,37 +129,149 @@ private slots:
             QVERIFY2(!it.next().endsWith(QLatin1String("QtProject.conf")), qPrintable(it.filePath()));
     }
 
+    // Homes as players have them: which editions are found, by what name, where,
+    // and that the search creates nothing.
+    void fixtureHomes_data()
+    {
+        // layout: "documents|edition|own folders,…|hours ago" for each game-like
+        // folder; "+path" makes a plain folder. remembered: a game folder.
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("mac");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<QStringList>("rows"); // describe() of the candidates, newest first
+
+        const QString d = QStringLiteral("Documents|");
+        const QString none;
+        const auto alone = [&](const char *row, const QString &folder, const QString &shown) {
+            QTest::newRow(row) << QStringList{d + folder} << none << false << Outcome::Found << Source::Standard
+                               << QStringList{shown + QStringLiteral(" \u2014 Documents")};
+        };
+        alone("disc release", "The Sims 2", "The Sims 2");
+        alone("Legacy Collection", "The Sims 2 Legacy", "The Sims 2 Legacy");
+        alone("Ultimate Collection with \u2122", QStringLiteral("The Sims\u2122 2 Ultimate Collection"),
+              QStringLiteral("The Sims\u2122 2 Ultimate Collection"));
+        alone("Ultimate Collection without \u2122", "The Sims 2 Ultimate Collection",
+              QStringLiteral("The Sims\u2122 2 Ultimate Collection"));
+        alone("German, by name", "Die Sims 2", "Die Sims 2");
+        alone("French, by name", "Les Sims 2", "Les Sims 2");
+        alone("Spanish, by name", "Los Sims 2", "Los Sims 2");
+        alone("Dutch, by name", "De Sims 2", "De Sims 2");
+        alone("another case", "the sims 2 LEGACY", "The Sims 2 Legacy");
+        alone("translated, by its contents", "I Sims 2|Neighborhoods,Downloads", "I Sims 2");
+        alone("by contents, the names' case aside", "Sims 2 Fan Edition|neighborhoods,CONFIG,Music", "Sims 2 Fan Edition");
+        QTest::newRow("Legacy Collection in Proton 3314070")
+            << QStringList{".local/share/Steam/steamapps/compatdata/3314070/pfx/drive_c/users/steamuser/Documents|"
+                           "The Sims 2 Legacy|Music,Config"}
+            << none << false << Outcome::Found << Source::WinePrefix
+            << QStringList{QStringLiteral("The Sims 2 Legacy \u2014 Steam (Proton)")};
+        QTest::newRow("look-alike without the game's folders")
+            << QStringList{d + "The Sims 2 Tools|Music", d + "Sims2Pack Clean Installer|Downloads,Tools",
+                           d + "SimCity 4|Music,Config", "+Documents/The Sims 2"}
+            << none << false << Outcome::NothingFound << Source::None << QStringList{};
+        QTest::newRow("two editions in one Documents: asked")
+            << QStringList{d + "The Sims 2||5", d + "The Sims 2 Legacy||1", WineDocs + "|The Sims 2"}
+            << none << false << Outcome::Ask << Source::Standard
+            << QStringList{QStringLiteral("The Sims 2 Legacy \u2014 Documents"), QStringLiteral("The Sims 2 \u2014 Documents")};
+        QTest::newRow("editions in two prefixes: asked, newest first")
+            << QStringList{WineDocs + "|The Sims 2||3", LutrisDocs + "|The Sims 2 Ultimate Collection||2",
+                           SteamPrefix.arg(3314070) + "|The Sims 2 Legacy||1"}
+            << none << false << Outcome::Ask << Source::WinePrefix
+            << QStringList{QStringLiteral("The Sims 2 Legacy \u2014 Steam (Proton)"),
+                           QStringLiteral("The Sims\u2122 2 Ultimate Collection \u2014 Lutris (the-sims-2)"),
+                           QStringLiteral("The Sims 2 \u2014 Wine (~/.wine)")};
+        QTest::newRow("remembered edition gone: the search goes on")
+            << QStringList{d + "The Sims 2"} << "Documents/EA Games/The Sims 2 Legacy" << false << Outcome::Found
+            << Source::Standard << QStringList{QStringLiteral("The Sims 2 \u2014 Documents")};
+        QTest::newRow("remembered edition wins over two in Documents")
+            << QStringList{d + "The Sims 2||5", d + "The Sims 2 Legacy||1"} << "Documents/EA Games/The Sims 2"
+            << false << Outcome::Found << Source::Remembered << QStringList{};
+        QTest::newRow("Mac App Store")
+            << QStringList{"+Library/Containers/com.aspyr.sims2.appstore/Data/Library/Application Support/Aspyr/The Sims 2"}
+            << none << true << Outcome::Found << Source::Mac << QStringList{QStringLiteral("The Sims 2 \u2014 Mac App Store")};
+        QTest::newRow("both Mac folders: asked")
+            << QStringList{"+Library/Containers/com.aspyr.sims2.appstore/Data/Library/Application Support/Aspyr/The Sims 2",
+                           "+Library/Application Support/Aspyr/The Sims 2"}
+            << none << true << Outcome::Ask << Source::Mac
+            << QStringList{QStringLiteral("The Sims 2 \u2014 Mac App Store"), QStringLiteral("The Sims 2 \u2014 Aspyr")};
+        QTest::newRow("Mac folders only on a Mac")
+            << QStringList{"+Library/Application Support/Aspyr/The Sims 2"} << none << false << Outcome::NothingFound
+            << Source::None << QStringList{};
+    }
+
+    void fixtureHomes()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, remembered);
+        QFETCH(bool, mac);
+        FixtureHome f;
+        // Prefixes without the game around it, as on a real machine.
+        f.mkdir(SteamPrefix.arg(228980));
+        f.mkdir(QStringLiteral("Games/other/drive_c/users/me/Documents/EA Games"));
+        for (const QString &entry : layout) {
+            if (entry.startsWith(QLatin1Char('+'))) {
+                f.mkdir(entry.mid(1));
+                continue;
+            }
+            const QStringList parts = entry.split(QLatin1Char('|'));
+            const QStringList own = parts.value(2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            f.addGame(parts.at(0), parts.value(3).toInt(), parts.at(1), own);
+        }
+        Inputs in = f.inputs();
+        in.rememberedGameFolder = f.at(remembered);
+        in.scanMacFolders = mac;
+
+        const QStringList before = f.listing();
+        const Result result = GameSearch::locate(in);
+        QTEST(result.outcome, "outcome");
+        QTEST(result.source, "source");
+        QStringList rows;
+        for (const QString &candidate : result.candidates)
+            rows << describe(candidate, f.home(), in.standardDocuments);
+        QTEST(rows, "rows");
+        if (result.outcome == Outcome::Found)
+            QCOMPARE(result.gameFolder, result.source == Source::Remembered ? f.at(remembered) : result.candidates.constFirst());
+        else
+            QVERIFY(result.gameFolder.isEmpty());
+        // The chooser offers the same folders, with every other source's.
+        const QStringList offered = foundGameFolders(in);
+        for (const QString &candidate : result.candidates)
+            QVERIFY(offered.contains(candidate));
+        QCOMPARE(f.listing(), before);
+    }
+
     void locate_data()
     {
-        QTest::addColumn<QStringList>("games"); // documents folders holding the game, newest first
-        QTest::addColumn<QString>("commandLine");
-        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QStringList>("games"); // documents folders holding "The Sims 2", newest first
+        QTest::addColumn<QString>("commandLine"); // a game folder
+        QTest::addColumn<QString>("remembered");  // a game folder
         QTest::addColumn<QString>("winePrefix");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<Source>("source");
-        QTest::addColumn<QString>("documents");
-        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("documents"); // of the game folder found
+        QTest::addColumn<QStringList>("candidates"); // documents folders
         QTest::addColumn<int>("lookedIn"); // how many places were searched
 
         const QString none;
         QTest::newRow("standard folder") << QStringList{"Documents"} << none << none << none << Outcome::Found
-                                         << Source::Standard << "Documents" << QStringList{} << 1;
+                                         << Source::Standard << "Documents" << QStringList{"Documents"} << 1;
         QTest::newRow("standard folder wins over prefixes")
             << QStringList{WineDocs, "Documents", SteamPrefix.arg(2300)} << none << none << none << Outcome::Found
-            << Source::Standard << "Documents" << QStringList{} << 1;
+            << Source::Standard << "Documents" << QStringList{"Documents"} << 1;
         QTest::newRow("one Proton prefix among empty ones")
             << QStringList{SteamPrefix.arg(2300)} << none << none << none << Outcome::Found << Source::WinePrefix
             << SteamPrefix.arg(2300) << QStringList{SteamPrefix.arg(2300)} << 9;
         QTest::newRow("~/.wine, My Documents of Bottles")
-            << QStringList{BottlesDocs, WineDocs} << none << none << none << Outcome::Ask << Source::None << none
+            << QStringList{BottlesDocs, WineDocs} << none << none << none << Outcome::Ask << Source::WinePrefix << none
             << QStringList{BottlesDocs, WineDocs} << 9;
         QTest::newRow("several prefixes, newest first")
             << QStringList{FlatpakBottlesDocs, PlayOnLinuxDocs, LutrisDocs, SteamPrefix.arg(2400)} << none << none
-            << none << Outcome::Ask << Source::None << none
+            << none << Outcome::Ask << Source::WinePrefix << none
             << QStringList{FlatpakBottlesDocs, PlayOnLinuxDocs, LutrisDocs, SteamPrefix.arg(2400)} << 9;
         QTest::newRow("oldest first in search order")
             << QStringList{SteamPrefix.arg(2400), LutrisDocs, FlatpakBottlesDocs, PlayOnLinuxDocs} << none << none
-            << none << Outcome::Ask << Source::None << none
+            << none << Outcome::Ask << Source::WinePrefix << none
             << QStringList{SteamPrefix.arg(2400), LutrisDocs, FlatpakBottlesDocs, PlayOnLinuxDocs} << 9;
         QTest::newRow("WINEPREFIX") << QStringList{"elsewhere/pfx/drive_c/users/me/Documents"} << none << none
                                     << "elsewhere/pfx" << Outcome::Found << Source::WinePrefix
@@ -166,9 +306,12 @@ private slots:
         for (const QString &empty : {SteamPrefix.arg(10), SteamPrefix.arg(20), QStringLiteral("Games/other/drive_c/users/me/Documents")})
             f.mkdir(empty);
         f.mkdir(QStringLiteral(".local/share/Steam/steamapps/compatdata/30")); // no pfx yet
+        const auto game = [&f](const QString &documents) {
+            return documents.isEmpty() ? QString() : f.at(documents) + QStringLiteral("/EA Games/The Sims 2");
+        };
         Inputs in = f.inputs();
-        in.commandLineDocuments = f.at(commandLine);
-        in.rememberedDocuments = f.at(remembered);
+        in.commandLineGameFolder = game(commandLine);
+        in.rememberedGameFolder = game(remembered);
         in.winePrefix = f.at(winePrefix);
 
         const QStringList before = f.listing();
@@ -176,9 +319,12 @@ private slots:
         QTEST(result.outcome, "outcome");
         QTEST(result.source, "source");
         QFETCH(QString, documents);
-        QCOMPARE(result.documents, f.at(documents));
+        QCOMPARE(result.gameFolder, game(documents));
         QFETCH(QStringList, candidates);
-        QCOMPARE(result.candidates, f.at(candidates));
+        QStringList games2;
+        for (const QString &c : candidates)
+            games2 << game(c);
+        QCOMPARE(result.candidates, games2);
         QTEST(int(result.lookedIn.size()), "lookedIn");
         QCOMPARE(f.listing(), before);
     }
@@ -193,32 +339,52 @@ private slots:
         f.mkdir(QStringLiteral(".steam"));
         QVERIFY(QFile::link(f.at(QStringLiteral(".local/share/Steam")), f.at(QStringLiteral(".steam/steam"))));
         Inputs in = f.inputs();
-        in.rememberedDocuments = f.at(QStringLiteral("Gone"));
+        in.rememberedGameFolder = f.at(QStringLiteral("Gone/EA Games/The Sims 2"));
         in.winePrefix = f.at(QStringLiteral("pfx"));
 
         const QStringList before = f.listing();
         const Result result = GameSearch::locate(in);
         QCOMPARE(result.outcome, Outcome::NothingFound);
-        QVERIFY(result.documents.isEmpty());
+        QVERIFY(result.gameFolder.isEmpty());
         QVERIFY(result.candidates.isEmpty());
         QCOMPARE(result.prefixCount, 3);
         // The Steam root reached through ~/.steam/steam is not named twice.
         QCOMPARE(result.lookedIn,
-                 f.at({"Gone", "Documents", "pfx", ".wine", ".steam/steam/steamapps/compatdata",
+                 f.at({"Gone/EA Games/The Sims 2", "Documents", "pfx", ".wine", ".steam/steam/steamapps/compatdata",
                        ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata", "Games",
                        ".local/share/bottles/bottles", ".var/app/com.usebottles.bottles/data/bottles/bottles",
                        ".PlayOnLinux/wineprefix"}));
-        QVERIFY(foundDocuments(in).isEmpty());
+        QVERIFY(foundGameFolders(in).isEmpty());
         QCOMPARE(f.listing(), before);
 
         const NotFoundText text = notFoundText(result.lookedIn, f.home() + QLatin1Char('/'));
         QVERIFY(text.places.size() > 4);
-        QCOMPARE(text.places.first(), QStringLiteral("~/Gone"));
+        QCOMPARE(text.places.first(), QStringLiteral("~/Gone/EA Games/The Sims 2"));
         QCOMPARE(text.places.at(4), QStringLiteral("~/.steam/steam/steamapps/compatdata"));
         QVERIFY(text.line.contains(QLatin1String("Start the game once")));
         QVERIFY(text.line.contains(QLatin1String("choose")));
-        QCOMPARE(text.details().count(QLatin1Char('\n')), result.lookedIn.size());
-        QVERIFY(text.details().endsWith(QLatin1String("\n~/.PlayOnLinux/wineprefix")));
+        // The tooltip names every edition looked for and every place.
+        const QString details = text.details();
+        for (const Edition &e : editions)
+            QVERIFY2(details.contains(QString::fromUtf16(e.folderName)), qPrintable(details));
+        QCOMPARE(details.count(QLatin1Char('\n')), result.lookedIn.size());
+        QVERIFY(details.endsWith(QLatin1String("\n~/.PlayOnLinux/wineprefix")));
+    }
+
+    void macFoldersComeAfterTheDocumentsFolder()
+    {
+        FixtureHome f;
+        Inputs in = f.inputs();
+        in.scanMacFolders = true;
+        in.scanPrefixes = false;
+        const Result nothing = GameSearch::locate(in);
+        QCOMPARE(nothing.lookedIn,
+                 f.at({"Documents",
+                       "Library/Containers/com.aspyr.sims2.appstore/Data/Library/Application Support/Aspyr/The Sims 2",
+                       "Library/Application Support/Aspyr/The Sims 2"}));
+        f.mkdir(QStringLiteral("Library/Application Support/Aspyr/The Sims 2"));
+        f.addGame(QStringLiteral("Documents"));
+        QCOMPARE(GameSearch::locate(in).source, Source::Standard);
     }
 
     void withoutPrefixScanOnlyThreeSteps()
@@ -228,12 +394,12 @@ private slots:
         f.addGame(WineDocs);
         Inputs in = f.inputs();
         in.scanPrefixes = false;
-        in.rememberedDocuments = f.at(QStringLiteral("Gone"));
+        in.rememberedGameFolder = f.at(QStringLiteral("Gone"));
         const Result result = GameSearch::locate(in);
         QCOMPARE(result.outcome, Outcome::NothingFound);
         QCOMPARE(result.lookedIn, f.at({"Gone", "Documents"}));
         QCOMPARE(result.prefixCount, 0);
-        QVERIFY(foundDocuments(in).isEmpty());
+        QVERIFY(foundGameFolders(in).isEmpty());
     }
 
     void secondSteamLibrary()
@@ -245,24 +411,93 @@ private slots:
         f.mkdir(QStringLiteral(".steam"));
         QVERIFY(QFile::link(f.at(QStringLiteral(".local/share/Steam")), f.at(QStringLiteral(".steam/steam"))));
         // Steam names its own root as the first library.
-        QFile vdf(f.at(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf")));
-        QVERIFY(vdf.open(QIODevice::WriteOnly));
-        vdf.write(QStringLiteral("\"libraryfolders\"\n{\n"
-                                 "\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t\t\"label\"\t\t\"\"\n"
-                                 "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"312\"\n\t\t}\n\t}\n"
-                                 "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"apps\"\n\t\t{\n\t\t}\n\t}\n}\n")
-                      .arg(f.at(QStringLiteral(".local/share/Steam")), library)
-                      .toUtf8());
-        vdf.close();
+        f.write(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf"),
+                QStringLiteral("\"libraryfolders\"\n{\n"
+                               "\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t\t\"label\"\t\t\"\"\n"
+                               "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"312\"\n\t\t}\n\t}\n"
+                               "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"apps\"\n\t\t{\n\t\t}\n\t}\n}\n")
+                    .arg(f.at(QStringLiteral(".local/share/Steam")), library)
+                    .toUtf8());
 
         QCOMPARE(steamLibraries(f.home()),
                  QStringList({f.at(QStringLiteral(".steam/steam")),
                               f.at(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")), library}));
         const Result result = GameSearch::locate(f.inputs());
         QCOMPARE(result.outcome, Outcome::Found);
-        QCOMPARE(result.documents, library + QStringLiteral("/steamapps/compatdata/2400/pfx/drive_c/users/steamuser/Documents"));
+        QCOMPARE(result.gameFolder,
+                 library + QStringLiteral("/steamapps/compatdata/2400/pfx/drive_c/users/steamuser/Documents/EA Games/The Sims 2"));
         QCOMPARE(result.prefixCount, 2);
         QVERIFY(result.lookedIn.contains(library + QStringLiteral("/steamapps/compatdata")));
+    }
+
+    // A libraryfolders.vdf that is not what it seems: the search goes on at once
+    // with Steam's own roots, and the file is left as it was.
+    void untrustworthyLibraryList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a character device") << "device";
+        QTest::newRow("larger than 1 MiB of valid text") << "large";
+        QTest::newRow("nested 2 million levels deep") << "deep";
+        QTest::newRow("a folder") << "folder";
+    }
+    void untrustworthyLibraryList()
+    {
+        QFETCH(QString, kind);
+        FixtureHome f;
+        const QString vdf = QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf");
+        const QByteArray path = QFile::encodeName(f.at(vdf));
+        f.mkdir(QStringLiteral(".local/share/Steam/steamapps"));
+        const QByteArray entry = "\"libraryfolders\" { \"1\" { \"path\" \"" + f.at("lib").toUtf8() + "\" } ";
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            // /dev/zero's numbers, made in the test's own folder.
+            if (::geteuid() != 0 || ::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+                QSKIP("making a device needs root and a file system that allows it");
+        } else if (kind == QLatin1String("large")) {
+            QByteArray text = entry;
+            while (text.size() <= MaxVdfSize)
+                text += "\"label\" \"" + QByteArray(4000, 'x') + "\" ";
+            f.write(vdf, text + "}");
+        } else if (kind == QLatin1String("deep")) {
+            f.write(vdf, QByteArray(2'000'000, '{') + entry);
+        } else {
+            f.mkdir(vdf);
+        }
+        f.addGame(QStringLiteral("lib/steamapps/compatdata/3314070/pfx/drive_c/users/steamuser/Documents"), 0,
+                  QStringLiteral("The Sims 2 Legacy"));
+
+        const QStringList before = f.listing();
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList libraries = steamLibraries(f.home());
+        const Result result = GameSearch::locate(f.inputs());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(libraries.size(), 3); // Steam's own roots only
+        QCOMPARE(result.outcome, Outcome::NothingFound);
+        QCOMPARE(f.listing(), before);
+    }
+
+    void manyLibraries()
+    {
+        // 100,000 libraries, many named twice: read in linear time, 256 kept.
+        QByteArray text = "\"libraryfolders\" {";
+        for (int i = 0; i < 100'000; ++i)
+            text += "\"" + QByteArray::number(i) + "\" { \"path\" \"/mnt/lib" + QByteArray::number(i % 50'000) + "\" }";
+        text += "}";
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList paths = libraryPathsFromVdf(text);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(paths.size(), MaxSteamLibraries);
+        QCOMPARE(paths.first(), QStringLiteral("/mnt/lib0"));
+        QCOMPARE(paths.last(), QStringLiteral("/mnt/lib255"));
+        // Duplicates count once toward the limit.
+        QByteArray twice = "\"libraryfolders\" {";
+        for (int i = 0; i < 1000; ++i)
+            twice += "\"" + QByteArray::number(i) + "\" { \"path\" \"/m" + QByteArray::number(i / 2) + "\" }";
+        QCOMPARE(libraryPathsFromVdf(twice + "}").size(), MaxSteamLibraries);
     }
 
     void sameGameThroughLinksCountsOnce()
@@ -273,22 +508,23 @@ private slots:
         QVERIFY(QFile::link(f.at(WineDocs), f.at(QStringLiteral(".wine/drive_c/users/me/My Documents"))));
         const Result result = GameSearch::locate(f.inputs());
         QCOMPARE(result.outcome, Outcome::Found);
-        QCOMPARE(result.documents, f.at(WineDocs));
+        QCOMPARE(result.gameFolder, f.at(WineDocs + QStringLiteral("/EA Games/The Sims 2")));
     }
 
-    void foundDocumentsForTheChooser()
+    void foundGameFoldersForTheChooser()
     {
         FixtureHome f;
-        f.addGame(QStringLiteral("Documents"), 5);
-        f.addGame(QStringLiteral("Other"), 1);
-        f.addGame(WineDocs, 3);
-        f.addGame(LutrisDocs, 0);
+        const QString documents = f.addGame(QStringLiteral("Documents"), 5);
+        const QString legacy = f.addGame(QStringLiteral("Documents"), 4, QStringLiteral("The Sims 2 Legacy"));
+        const QString other = f.addGame(QStringLiteral("Other"), 1);
+        const QString wine = f.addGame(WineDocs, 3);
+        const QString lutris = f.addGame(LutrisDocs, 0);
         Inputs in = f.inputs();
-        in.commandLineDocuments = f.at(QStringLiteral("Cmd"));
-        in.rememberedDocuments = f.at(QStringLiteral("Other"));
-        QCOMPARE(foundDocuments(in), f.at({LutrisDocs, "Other", WineDocs, "Documents"}));
+        in.commandLineGameFolder = f.at(QStringLiteral("Cmd/EA Games/The Sims 2"));
+        in.rememberedGameFolder = f.at(other);
+        QCOMPARE(foundGameFolders(in), f.at({lutris, other, wine, legacy, documents}));
         in.scanPrefixes = false;
-        QCOMPARE(foundDocuments(in), f.at({"Other", "Documents"}));
+        QCOMPARE(foundGameFolders(in), f.at({other, legacy, documents}));
     }
 
     void vdfPaths_data()
@@ -315,6 +551,9 @@ private slots:
                                << QStringList{QStringLiteral("/mnt/B\u00e9b\u00e9")};
         QTest::newRow("cut short") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/mnt/cut") << QStringList{"/mnt/cut"};
         QTest::newRow("stray braces") << QByteArray("} } \"0\" { \"path\" \"/p\" } { {") << QStringList{};
+        QTest::newRow("deeper than Steam's, skipped whole")
+            << QByteArray("\"libraryfolders\" { \"0\" { \"apps\" { \"x\" { \"path\" \"/deep\" } } \"path\" \"/ok\" } }")
+            << QStringList{"/ok"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
         QTest::newRow("binary") << QByteArray("\x00\x01\xff\"{", 5) << QStringList{};
     }
@@ -328,68 +567,161 @@ private slots:
     void pickedFolder_data()
     {
         QTest::addColumn<QString>("picked");
-        QTest::addColumn<QString>("documents");
-        QTest::newRow("documents folder") << "Documents" << "Documents";
-        QTest::newRow("with a trailing slash") << "Documents/" << "Documents";
-        QTest::newRow("EA Games") << "Documents/EA Games" << "Documents";
-        QTest::newRow("game folder") << "Documents/EA Games/The Sims 2" << "Documents";
-        QTest::newRow("inside the game folder") << "Documents/EA Games/The Sims 2/Music" << "";
-        QTest::newRow("no game") << "Empty" << "";
-        QTest::newRow("The Sims 2 elsewhere") << "Empty/The Sims 2" << "";
-        QTest::newRow("EA Games without the game") << "Half/EA Games" << "";
-        QTest::newRow("missing") << "Missing" << "";
-        QTest::newRow("a file") << "Empty/file" << "";
+        QTest::addColumn<QStringList>("gameFolders");
+        const QString disc = QStringLiteral("Documents/EA Games/The Sims 2");
+        const QString legacy = QStringLiteral("Documents/EA Games/The Sims 2 Legacy");
+        QTest::newRow("documents folder, two editions") << "Documents" << QStringList{legacy, disc};
+        QTest::newRow("with a trailing slash") << "Documents/" << QStringList{legacy, disc};
+        QTest::newRow("EA Games") << "Documents/EA Games" << QStringList{legacy, disc};
+        QTest::newRow("a game folder") << disc << QStringList{disc};
+        QTest::newRow("the other game folder") << legacy << QStringList{legacy};
+        QTest::newRow("Aspyr's") << "Library/Application Support/Aspyr/The Sims 2"
+                                 << QStringList{"Library/Application Support/Aspyr/The Sims 2"};
+        QTest::newRow("a translated one, by its contents")
+            << "Docs2/EA Games/I Sims 2" << QStringList{"Docs2/EA Games/I Sims 2"};
+        QTest::newRow("inside the game folder") << disc + "/Music" << QStringList{};
+        QTest::newRow("no game") << "Empty" << QStringList{};
+        QTest::newRow("The Sims 2 elsewhere, empty") << "Empty/The Sims 2" << QStringList{};
+        QTest::newRow("EA Games without the game") << "Half/EA Games" << QStringList{};
+        QTest::newRow("missing") << "Missing" << QStringList{};
+        QTest::newRow("a file") << "Empty/file" << QStringList{};
     }
 
     void pickedFolder()
     {
         QFETCH(QString, picked);
-        QFETCH(QString, documents);
         FixtureHome f;
-        f.addGame(QStringLiteral("Documents"));
-        f.mkdir(QStringLiteral("Documents/EA Games/The Sims 2/Music"));
+        f.addGame(QStringLiteral("Documents"), 2, QStringLiteral("The Sims 2"), {QStringLiteral("Music")});
+        f.addGame(QStringLiteral("Documents"), 1, QStringLiteral("The Sims 2 Legacy"));
+        f.addGame(QStringLiteral("Docs2"), 1, QStringLiteral("I Sims 2"), {QStringLiteral("Cache"), QStringLiteral("Config")});
+        f.mkdir(QStringLiteral("Library/Application Support/Aspyr/The Sims 2"));
         f.mkdir(QStringLiteral("Empty/The Sims 2"));
-        f.mkdir(QStringLiteral("Half/EA Games"));
-        QFile file(f.at(QStringLiteral("Empty/file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QCOMPARE(documentsForPickedFolder(f.at(picked)), f.at(documents));
+        f.mkdir(QStringLiteral("Half/EA Games/Other"));
+        f.write(QStringLiteral("Empty/file"), {});
+        QFETCH(QStringList, gameFolders);
+        QCOMPARE(gameFoldersForPickedFolder(f.at(picked)), f.at(gameFolders));
     }
 
     void rememberedChoice()
     {
         const QString conf = m_config.filePath(QStringLiteral("config/Tavelin/Tavelin.conf"));
-        QCOMPARE(rememberedDocuments(), QString());
-        rememberDocuments(QStringLiteral("/games/My Documents"));
-        QCOMPARE(rememberedDocuments(), QStringLiteral("/games/My Documents"));
+        QCOMPARE(rememberedGameFolder(), QString());
+        rememberGameFolder(QStringLiteral("/games/My Documents/EA Games/The Sims 2 Legacy"));
+        QCOMPARE(rememberedGameFolder(), QStringLiteral("/games/My Documents/EA Games/The Sims 2 Legacy"));
         QVERIFY(QFile::exists(conf));
-        QVERIFY(QFile(conf).open(QIODevice::ReadOnly));
         {
             QSettings raw(conf, QSettings::IniFormat);
-            QCOMPARE(raw.value(QStringLiteral("gameDocuments")).toString(), QStringLiteral("/games/My Documents"));
+            QCOMPARE(raw.value(QStringLiteral("gameFolder")).toString(),
+                     QStringLiteral("/games/My Documents/EA Games/The Sims 2 Legacy"));
         }
-        QCOMPARE(inputsFromEnvironment().rememberedDocuments, QStringLiteral("/games/My Documents"));
-        rememberDocuments(QString());
-        QCOMPARE(rememberedDocuments(), QString());
+        QCOMPARE(inputsFromEnvironment().rememberedGameFolder, QStringLiteral("/games/My Documents/EA Games/The Sims 2 Legacy"));
+        rememberGameFolder(QString());
+        QCOMPARE(rememberedGameFolder(), QString());
+
+        // A documents folder remembered by an earlier version stands for its disc release.
+        {
+            QSettings raw(conf, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("gameDocuments"), QStringLiteral("/old/Documents"));
+        }
+        QCOMPARE(rememberedGameFolder(), QStringLiteral("/old/Documents/EA Games/The Sims 2"));
+        rememberGameFolder(QStringLiteral("/new/EA Games/The Sims 2"));
+        {
+            QSettings raw(conf, QSettings::IniFormat);
+            QVERIFY(!raw.contains(QStringLiteral("gameDocuments")));
+        }
+        rememberGameFolder(QString());
+        QVERIFY(QFile::remove(conf));
+    }
+
+    // A settings file that is not a small readable regular file is neither read
+    // (QSettings would wait on a pipe for ever) nor written over.
+    void settingsFileNotTrusted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("over 64 KiB") << "large";
+        QTest::newRow("not readable") << "unreadable";
+    }
+    void settingsFileNotTrusted()
+    {
+        QFETCH(QString, kind);
+        const QString conf = m_config.filePath(QStringLiteral("config/Tavelin/Tavelin.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+        const QByteArray name = QFile::encodeName(conf);
+        const QByteArray text = "[General]\ngameFolder=/stored\n# " + QByteArray(70 * 1024, 'x') + "\n";
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(conf));
+        } else {
+            QFile file(conf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kind == QLatin1String("large") ? text : QByteArray("[General]\ngameFolder=/stored\n"));
+            file.close();
+            if (kind == QLatin1String("unreadable")) {
+                if (::geteuid() == 0)
+                    QSKIP("root reads every file");
+                QVERIFY(QFile::setPermissions(conf, QFile::WriteOwner));
+            }
+        }
+        struct stat before;
+        QVERIFY(::lstat(name.constData(), &before) == 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(rememberedGameFolder(), QString());
+        rememberGameFolder(QStringLiteral("/new"));
+        QVERIFY(clock.elapsed() < 1000);
+        struct stat after;
+        QVERIFY(::lstat(name.constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(conf).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(kind == QLatin1String("folder") ? QDir().rmdir(conf) : QFile::remove(conf));
     }
 
     void inputsOfThisProcess()
     {
         FixtureHome f;
         const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", f.home().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", f.at(QStringLiteral(".config")).toLocal8Bit());
         qputenv("WINEPREFIX", "/opt/prefix");
         const Inputs in = inputsFromEnvironment(QStringLiteral("/cmd"));
+        f.write(QStringLiteral(".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+        const QString papers = inputsFromEnvironment().standardDocuments;
+        // A user-dirs.dirs that is a pipe is not read: Qt would wait on it for ever.
+        QVERIFY(QFile::remove(f.at(QStringLiteral(".config/user-dirs.dirs"))));
+        QVERIFY(::mkfifo(QFile::encodeName(f.at(QStringLiteral(".config/user-dirs.dirs"))).constData(), 0600) == 0);
+        QElapsedTimer clock;
+        clock.start();
+        const QString withFifo = inputsFromEnvironment().standardDocuments;
+        const qint64 elapsed = clock.elapsed();
         qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
         qunsetenv("WINEPREFIX");
-        QCOMPARE(in.commandLineDocuments, QStringLiteral("/cmd"));
+        QCOMPARE(in.commandLineGameFolder, QStringLiteral("/cmd"));
         QCOMPARE(in.home, f.home());
         QCOMPARE(in.winePrefix, QStringLiteral("/opt/prefix"));
         QCOMPARE(in.standardDocuments, f.at(QStringLiteral("Documents")));
+        QCOMPARE(papers, f.at(QStringLiteral("Papers")));
+        QCOMPARE(withFifo, f.at(QStringLiteral("Documents")));
+        QVERIFY(elapsed < 1000);
 #ifdef Q_OS_LINUX
         QVERIFY(in.scanPrefixes);
 #else
         QVERIFY(!in.scanPrefixes);
+#endif
+#ifdef Q_OS_MACOS
+        QVERIFY(in.scanMacFolders);
+#else
+        QVERIFY(!in.scanMacFolders);
 #endif
     }
 
@@ -398,28 +730,50 @@ private slots:
         // "@" stands for the fixture folder, which is also the current folder.
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode"); // -1: the program runs
-        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("gameFolder");
         QTest::addColumn<QString>("text"); // what the printed text starts with or contains
 
+        const QString disc = QStringLiteral("@/Documents/EA Games/The Sims 2");
+        const QString legacy = QStringLiteral("@/Two/EA Games/The Sims 2 Legacy");
         QTest::newRow("no options") << QStringList{"tavelin"} << -1 << "" << "";
         QTest::newRow("no arguments at all") << QStringList{} << -1 << "" << "";
-        QTest::newRow("--documents") << QStringList{"tavelin", "--documents", "@/Documents"} << -1 << "@/Documents" << "";
+        QTest::newRow("--documents") << QStringList{"tavelin", "--documents", "@/Documents"} << -1 << disc << "";
         QTest::newRow("--documents=, trailing slash")
-            << QStringList{"tavelin", "--documents=@/Documents/"} << -1 << "@/Documents" << "";
-        QTest::newRow("relative") << QStringList{"tavelin", "--documents", "Documents"} << -1 << "@/Documents" << "";
+            << QStringList{"tavelin", "--documents=@/Documents/"} << -1 << disc << "";
+        QTest::newRow("relative") << QStringList{"tavelin", "--documents", "Documents"} << -1 << disc << "";
+        QTest::newRow("its EA Games folder") << QStringList{"tavelin", "--documents", "@/Documents/EA Games"} << -1 << disc << "";
+        QTest::newRow("the game's folder itself") << QStringList{"tavelin", "--documents", disc} << -1 << disc << "";
         QTest::newRow("no game there")
             << QStringList{"tavelin", "--documents", "@/Empty"} << 2 << ""
-            << "tavelin: \"@/Empty\" does not hold the game's folder \"EA Games/The Sims 2\".\nStart the game once";
+            << "tavelin: \"@/Empty\" holds no game folder.";
         QTest::newRow("missing folder") << QStringList{"tavelin", "--documents", "@/Missing"} << 2 << ""
-                                        << "tavelin: \"@/Missing\" does not hold";
-        QTest::newRow("the game's folder itself")
-            << QStringList{"tavelin", "--documents", "@/Documents/EA Games/The Sims 2"} << 2 << ""
-            << "instead: --documents \"@/Documents\"";
+                                        << "tavelin: \"@/Missing\" holds no game folder";
+        QTest::newRow("several editions")
+            << QStringList{"tavelin", "--documents", "@/Two"} << 2 << ""
+            << "tavelin: \"@/Two\" holds several editions of the game:\n  The Sims 2 Legacy: @/Two/EA Games/The Sims 2 Legacy\n"
+               "  The Sims 2: @/Two/EA Games/The Sims 2\nName one with --game-folder DIR.";
+        QTest::newRow("several editions, one named")
+            << QStringList{"tavelin", "--documents", "@/Two", "--game-folder", "The Sims 2 Legacy"} << -1 << legacy << "";
+        QTest::newRow("several editions, one named by its path")
+            << QStringList{"tavelin", "--documents", "@/Two", "--game-folder", legacy} << -1 << legacy << "";
+        QTest::newRow("--game-folder not among them")
+            << QStringList{"tavelin", "--documents", "@/Two", "--game-folder", disc} << 2 << ""
+            << "is not one of the game folders in \"@/Two\":";
+        QTest::newRow("--game-folder alone") << QStringList{"tavelin", "--game-folder", legacy} << -1 << legacy << "";
+        QTest::newRow("--game-folder not a game folder")
+            << QStringList{"tavelin", "--game-folder", "@/Empty"} << 2 << "" << "\"@/Empty\" is not a game folder";
         QTest::newRow("empty value") << QStringList{"tavelin", "--documents="} << 2 << "" << "tavelin: --documents needs a folder.";
+        QTest::newRow("empty --game-folder") << QStringList{"tavelin", "--game-folder="} << 2 << ""
+                                             << "tavelin: --game-folder needs a folder.";
         QTest::newRow("no value") << QStringList{"tavelin", "--documents"} << 2 << ""
-                                  << "tavelin: Missing value after '--documents'.\nTry 'tavelin --help'";
+                                  << "tavelin: Missing value after '--documents'.\nUsage: tavelin [--documents DIR]";
         QTest::newRow("unknown option") << QStringList{"tavelin", "--docs", "@"} << 2 << "" << "Unknown option 'docs'";
         QTest::newRow("stray argument") << QStringList{"tavelin", "@/Documents"} << 2 << "" << "unexpected argument";
+        QTest::newRow("Qt's own options are left to Qt")
+            << QStringList{"tavelin", "-style", "fusion", "--platform", "offscreen", "-reverse", "-stylesheet=x.qss",
+                           "--documents", "@/Documents"}
+            << -1 << disc << "";
+        QTest::newRow("Qt's option without its value") << QStringList{"tavelin", "-style"} << 2 << "" << "Unknown option";
         QTest::newRow("--help") << QStringList{"tavelin", "--help"} << 0 << "" << "Usage: tavelin [options]\n";
         QTest::newRow("-h, another program name") << QStringList{"/usr/bin/x y", "-h"} << 0 << "" << "Usage: tavelin [options]\n";
         QTest::newRow("--version") << QStringList{"tavelin", "--version"} << 0 << ""
@@ -432,10 +786,12 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        QFETCH(QString, documents);
+        QFETCH(QString, gameFolder);
         QFETCH(QString, text);
         FixtureHome f;
         f.addGame(QStringLiteral("Documents"));
+        f.addGame(QStringLiteral("Two"), 2);
+        f.addGame(QStringLiteral("Two"), 1, QStringLiteral("The Sims 2 Legacy"));
         f.mkdir(QStringLiteral("Empty"));
         const QString oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(f.home()));
@@ -444,8 +800,8 @@ private slots:
         const CommandLine result = parseCommandLine(arguments);
         QVERIFY(QDir::setCurrent(oldCurrent));
 
-        QCOMPARE(result.run, exitCode < 0);
-        QCOMPARE(result.documents, documents.replace(QLatin1Char('@'), f.home()));
+        QVERIFY2(result.run == (exitCode < 0), qPrintable(result.text));
+        QCOMPARE(result.gameFolder, gameFolder.replace(QLatin1Char('@'), f.home()));
         if (exitCode < 0) {
             QVERIFY(result.text.isEmpty());
             return;
@@ -458,8 +814,40 @@ private slots:
         if (exitCode == 0 && text.startsWith(QLatin1String("Usage")))
         {
             QVERIFY(result.text.contains(QLatin1String("--documents <dir>")));
+            QVERIFY(result.text.contains(QLatin1String("--game-folder <dir>")));
+            QVERIFY(result.text.contains(QLatin1String("The Sims 2 Legacy")));
             QVERIFY(!result.text.contains(QLatin1String("--help-all"))); // Qt's options are not taken
         }
+    }
+
+    // A folder whose name is not valid UTF-8 is taken by its bytes.
+    void commandLineBytes()
+    {
+        FixtureHome f;
+        const QByteArray odd = QFile::encodeName(f.home()) + "/caf\xe9";
+        QVERIFY(::mkdir(odd.constData(), 0700) == 0);
+        QVERIFY(::mkdir(odd + "/EA Games", 0700) == 0);
+        QVERIFY(::mkdir(odd + "/EA Games/The Sims 2", 0700) == 0);
+        QVERIFY(::mkdir(odd + "/EA Games/The Sims 2/Music", 0700) == 0);
+        QVERIFY(::mkdir(odd + "/EA Games/The Sims 2/Music/Radio \xe9t\xe9", 0700) == 0);
+        for (const QByteArrayList &arguments :
+             {QByteArrayList{"tavelin", "--documents", odd}, QByteArrayList{"tavelin", "--documents=" + odd},
+              QByteArrayList{"tavelin", "--game-folder", odd + "/EA Games/The Sims 2"}}) {
+            const CommandLine result = parseCommandLine(arguments);
+            QVERIFY2(result.run, qPrintable(result.text));
+            QVERIFY(result.gameFolder.endsWith(QLatin1String("/EA Games/The Sims 2")));
+            // The folder the program works on is that one, by a name that is text.
+            QCOMPARE(QFile::encodeName(QFile::decodeName(QFile::encodeName(result.gameFolder))),
+                     QFile::encodeName(result.gameFolder));
+            struct stat given, taken;
+            QVERIFY(::stat(odd + "/EA Games/The Sims 2/Music", &given) == 0);
+            QVERIFY(::stat(QFile::encodeName(result.gameFolder + "/Music").constData(), &taken) == 0);
+            QCOMPARE(taken.st_ino, given.st_ino);
+        }
+        // QTemporaryDir cannot name these to remove them.
+        for (const char *tail : {"/EA Games/The Sims 2/Music/Radio \xe9t\xe9", "/EA Games/The Sims 2/Music",
+                                 "/EA Games/The Sims 2", "/EA Games", ""})
+            QVERIFY(::rmdir(odd + tail) == 0);
     }
 
 private:

@@ -4,7 +4,6 @@
 #include "tests/support/fakedialogs.h"
 #include "tests/support/gamefolder.h"
 #include "game/gamesearch.h"
-#include "game/gamepaths.h"
 #include "app/mainwindow.h"
 #include "options/optioncatalogue.h"
 #include "media/stations.h"
@@ -77,11 +76,7 @@ class TestStartup : public QObject
 private slots:
     void initTestCase() { qunsetenv("WINEPREFIX"); }
     void init() { m_home = std::make_unique<GameFolder>(); }
-    void cleanup()
-    {
-        GamePaths::setDocumentsFolder({}); // one process, many starts
-        m_home.reset();
-    }
+    void cleanup() { m_home.reset(); }
 
     void severalPrefixesAskOnce_data()
     {
@@ -98,22 +93,21 @@ private slots:
         addGame(LutrisDocs, "lutrisradio", 1);
 
         {
-            Start first(QString(), {at(answer)});
+            Start first(QString(), {game(answer)});
             QCOMPARE(first.found.outcome, Outcome::Ask);
             QCOMPARE(first.dialogs.gameFolderRequests.size(), 1);
-            QCOMPARE(first.dialogs.gameFolderRequests.first().candidates, QStringList({at(LutrisDocs), at(WineDocs)}));
+            QCOMPARE(first.dialogs.gameFolderRequests.first().candidates, QStringList({game(LutrisDocs), game(WineDocs)}));
             QVERIFY(first.dialogs.gameFolderRequests.first().current.isEmpty());
-            QCOMPARE(GamePaths::documentsFolder(), at(used));
+            QCOMPARE(first.form.gameFolder(), game(used));
             QCOMPARE(first.stations(), QStringList{stationOf(used)});
             QCOMPARE(first.hint(), HintMusic);
-            QCOMPARE(rememberedDocuments(), at(answer));
+            QCOMPARE(rememberedGameFolder(), game(answer));
         }
 
         // The next start asks only when there was no answer.
-        GamePaths::setDocumentsFolder({});
         Start second;
         QCOMPARE(second.dialogs.gameFolderRequests.size(), answer.isEmpty() ? 1 : 0);
-        QCOMPARE(second.found.source, answer.isEmpty() ? Source::None : Source::Remembered);
+        QCOMPARE(second.found.source, answer.isEmpty() ? Source::WinePrefix : Source::Remembered);
         QCOMPARE(second.stations(), QStringList{stationOf(used)});
     }
 
@@ -148,20 +142,20 @@ private slots:
         for (const QString &documents : games)
             addGame(documents, documents.section(QLatin1Char('/'), 0, 0).remove(QLatin1Char('.')) + "radio", ++age);
         if (!remembered.isEmpty())
-            rememberDocuments(at(remembered));
+            rememberGameFolder(game(remembered));
 
-        Start start(at(commandLine));
+        Start start(game(commandLine));
         QVERIFY(start.dialogs.gameFolderRequests.isEmpty());
         QCOMPARE(start.found.outcome, Outcome::Found);
-        QCOMPARE(GamePaths::documentsFolder(), at(used));
+        QCOMPARE(start.form.gameFolder(), game(used));
         QCOMPARE(start.stations(), QStringList{stationOf(used)});
         QCOMPARE(start.hint(), HintMusic);
         QVERIFY(start.hintDetails().isEmpty());
-        QCOMPARE(rememberedDocuments(), at(remembered)); // only the player's answers are kept
+        QCOMPARE(rememberedGameFolder(), game(remembered)); // only the player's answers are kept
 
         // Only the desktop's own folder follows a move of it while the program runs.
         GameFolder::write(m_home->home() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GamePaths::documentsFolder(), pinned ? at(used) : at("Papers"));
+        QCOMPARE(start.form.gameFolder(), pinned ? game(used) : game("Papers"));
     }
 
     void nothingFoundSaysWhyInEveryMode()
@@ -213,7 +207,7 @@ private slots:
 
         // A right-click on the window's background opens the menu; its entry asks
         // with every folder found, the one in use selected.
-        start.dialogs.gameFolderAnswers.enqueue(at(WineDocs));
+        start.dialogs.gameFolderAnswers.enqueue(game(WineDocs));
         QStringList entries;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -232,17 +226,17 @@ private slots:
         QTest::mouseClick(start.form.windowHandle(), Qt::RightButton, {}, QPoint(4, 36));
         QTRY_COMPARE(start.dialogs.gameFolderRequests.size(), 1);
         QCOMPARE(entries, QStringList{QStringLiteral("Choose Game Folder\u2026")});
-        QCOMPARE(start.dialogs.gameFolderRequests.first().candidates, QStringList({at(WineDocs), at("Documents")}));
-        QCOMPARE(start.dialogs.gameFolderRequests.first().current, at("Documents"));
+        QCOMPARE(start.dialogs.gameFolderRequests.first().candidates, QStringList({game(WineDocs), game("Documents")}));
+        QCOMPARE(start.dialogs.gameFolderRequests.first().current, game("Documents"));
 
         QCOMPARE(start.stations(), QStringList{stationOf(WineDocs)});
-        QCOMPARE(GamePaths::documentsFolder(), at(WineDocs));
-        QCOMPARE(rememberedDocuments(), at(WineDocs));
+        QCOMPARE(start.form.gameFolder(), game(WineDocs));
+        QCOMPARE(rememberedGameFolder(), game(WineDocs));
         start.control<QAbstractButton>("Option4")->click();
         start.control<QAbstractButton>("Command9")->click();
         QCOMPARE(start.dialogs.messages.size(), 1);
         QVERIFY(start.dialogs.messages.first().text.contains(
-            CR + QStringLiteral("Game folder: ") + at(WineDocs) + "/EA Games/The Sims 2" + CR));
+            CR + QStringLiteral("Edition: The Sims 2") + CR + QStringLiteral("Game folder: ") + game(WineDocs) + CR));
 
         // From the keyboard, Shift+F10 on the control in focus; closed without an
         // answer, nothing changes.
@@ -255,16 +249,16 @@ private slots:
         QTest::keyClick(start.control("List2"), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_COMPARE(start.dialogs.gameFolderRequests.size(), 2);
         QCOMPARE(entries, QStringList{QStringLiteral("Choose Game Folder\u2026")});
-        QCOMPARE(start.dialogs.gameFolderRequests.last().current, at(WineDocs));
-        QCOMPARE(GamePaths::documentsFolder(), at(WineDocs));
+        QCOMPARE(start.dialogs.gameFolderRequests.last().current, game(WineDocs));
+        QCOMPARE(start.form.gameFolder(), game(WineDocs));
 
         // Back to the desktop's folder, which is then looked up afresh again.
-        start.dialogs.gameFolderAnswers.enqueue(at("Documents"));
+        start.dialogs.gameFolderAnswers.enqueue(game("Documents"));
         start.form.findChild<QAction *>(QStringLiteral("chooseGameFolderAction"))->trigger();
         QCOMPARE(start.stations(), QStringList{stationOf("Documents")});
-        QCOMPARE(rememberedDocuments(), at("Documents"));
+        QCOMPARE(rememberedGameFolder(), game("Documents"));
         GameFolder::write(m_home->home() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        QCOMPARE(GamePaths::documentsFolder(), at("Papers"));
+        QCOMPARE(start.form.gameFolder(), game("Papers"));
     }
 
     void chooserAfterNothingWasFound()
@@ -276,7 +270,7 @@ private slots:
         QVERIFY(start.dialogs.messages.first().text.contains(QLatin1String("No game folder found.")));
 
         addGame("Elsewhere", "elsewhereradio", 0); // found with Browse in the chooser
-        start.dialogs.gameFolderAnswers.enqueue(at("Elsewhere"));
+        start.dialogs.gameFolderAnswers.enqueue(game("Elsewhere"));
         start.form.findChild<QAction *>(QStringLiteral("chooseGameFolderAction"))->trigger();
         const FakeDialogs::GameFolderRequest asked = start.dialogs.gameFolderRequests.constFirst();
         QVERIFY(asked.candidates.isEmpty());
@@ -285,13 +279,18 @@ private slots:
         QVERIFY(start.hintDetails().isEmpty());
         start.control<QAbstractButton>("Option1")->click();
         QCOMPARE(start.stations(), QStringList{stationOf("Elsewhere")});
-        QCOMPARE(rememberedDocuments(), at("Elsewhere"));
+        QCOMPARE(rememberedGameFolder(), game("Elsewhere"));
     }
 
 private:
     QString at(const QString &relative) const
     {
         return relative.isEmpty() ? QString() : m_home->home() + QLatin1Char('/') + relative;
+    }
+    // The disc release's folder under a documents folder.
+    QString game(const QString &documents) const
+    {
+        return documents.isEmpty() ? QString() : at(documents) + QStringLiteral("/EA Games/The Sims 2");
     }
     // The display name of the one station addGame made under documents.
     QString stationOf(const QString &documents) const { return m_stations.value(at(documents)); }
@@ -300,7 +299,7 @@ private:
     // hoursAgo hours ago.
     void addGame(const QString &documents, const QString &station, int hoursAgo)
     {
-        const QString game = gameFolder(at(documents));
+        const QString game = this->game(documents);
         QVERIFY(QDir().mkpath(game + "/Music/" + station));
         m_stations.insert(at(documents), stationDisplayName(station));
         const qint64 when = QDateTime::currentSecsSinceEpoch() - hoursAgo * 3600;

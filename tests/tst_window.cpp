@@ -247,9 +247,11 @@ private slots:
         QCOMPARE(specialFolder(5), m_w.game->documents());
         for (int unknown : {0, 16, 35, -1})
             QCOMPARE(specialFolder(unknown), QString());
-        QCOMPARE(GamePaths::cheatFile(),
+        // Without a game found, the window keeps to the disc release's place there.
+        QCOMPARE(m_w.form->gameFolder(), m_w.game->documents() + "/EA Games/The Sims 2");
+        QCOMPARE(GamePaths::cheatFile(m_w.form->gameFolder()),
                  m_w.game->documents() + "/EA Games/The Sims 2/Config/userStartup.cheat");
-        QCOMPARE(GamePaths::moviesFolder(),
+        QCOMPARE(GamePaths::moviesFolder(m_w.form->gameFolder()),
                  m_w.game->documents() + "/EA Games/The Sims 2/Movies/Broadcast");
     }
 
@@ -258,7 +260,7 @@ private slots:
         GameFolder::write(m_w.game->home() + "/.config/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         QCOMPARE(specialFolder(5), m_w.game->home() + "/Papers");
-        QCOMPARE(GamePaths::musicFolder(), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
+        QCOMPARE(GamePaths::musicFolder(m_w.form->gameFolder()), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
     }
 
     // The real message box: style, buttons, title and line breaks as asked.

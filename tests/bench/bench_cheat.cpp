@@ -156,11 +156,16 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The game's folder under a documents folder of the fixture.
+QString gameFolderOf(const QString &documents)
+{
+    return documents + QStringLiteral("/EA Games/The Sims 2");
+}
+
 // Writes the fixture where the game keeps its cheat file under `documents`.
 QString writeCheatFile(const QString &documents, const QByteArray &bytes)
 {
-    GamePaths::setDocumentsFolder(documents);
-    const QString path = GamePaths::cheatFile();
+    const QString path = GamePaths::cheatFile(gameFolderOf(documents));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -198,9 +203,11 @@ struct Window {
     int mostTreePaints = 0; // of the entries after the first
     int mostTreeLayouts = 0;
 
-    explicit Window(EventTally &t)
+    Window(EventTally &t, const QString &documents)
         : tally(t)
     {
+        QDir().mkpath(gameFolderOf(documents));
+        form.setGameFolder(gameFolderOf(documents));
         form.load();
         form.show();
         untilIdle(tally, Stopwatch());
@@ -339,9 +346,8 @@ void reportAbsolute(const char *what, const std::vector<Times> &runs, double mos
 int firstEntryChild(const QString &documents, int lines)
 {
     EventTally tally;
-    GamePaths::setDocumentsFolder(documents);
     const Fixture f = makeFile(lines);
-    Window w(tally);
+    Window w(tally, documents);
     const Times t = w.enterTweak(statesOf(f));
     std::printf("%.3f\t%.3f\n", t.wall, t.cpu);
     return 0;
@@ -384,8 +390,7 @@ void measure(const QString &scratch, int lines, bool full)
     }
 
     EventTally tally;
-    Window w(tally);
-    GamePaths::setDocumentsFolder(documents);
+    Window w(tally, documents);
 
     // Click to last frame, steady: the cold pair is this process's first entry.
     const PairedRuns entering = runTimedPairs(
@@ -405,19 +410,13 @@ void measure(const QString &scratch, int lines, bool full)
     // window of its own that has entered before (a window that last read no file
     // reads the next one into fresh memory: the cold figures show that), the
     // two entries in turns, against the raw read.
-    Window noFileWindow(tally);
+    Window noFileWindow(tally, noFileDocuments);
     const PairedRuns fileCost = runTimedPairs(
         Pairs,
         [&](int run) {
             Times with, without;
-            const auto withFile = [&] {
-                GamePaths::setDocumentsFolder(documents);
-                with = w.enterTweak(expected);
-            };
-            const auto withoutFile = [&] {
-                GamePaths::setDocumentsFolder(noFileDocuments);
-                without = noFileWindow.enterTweak(defaultStates);
-            };
+            const auto withFile = [&] { with = w.enterTweak(expected); };
+            const auto withoutFile = [&] { without = noFileWindow.enterTweak(defaultStates); };
             if (run % 2) {
                 withFile();
                 withoutFile();
@@ -425,7 +424,6 @@ void measure(const QString &scratch, int lines, bool full)
                 withoutFile();
                 withFile();
             }
-            GamePaths::setDocumentsFolder(documents);
             return Times{with.wall - without.wall, with.cpu - without.cpu};
         },
         [&](int) {
@@ -472,10 +470,9 @@ void measureNoFile(const QString &scratch)
 {
     const QString documents = scratch + QStringLiteral("/Empty");
     QDir().mkpath(documents);
-    GamePaths::setDocumentsFolder(documents);
     const QList<bool> defaultStates = defaults();
     EventTally tally;
-    Window w(tally);
+    Window w(tally, documents);
     BareWindow bare;
     untilIdle(tally, Stopwatch());
     const PairedRuns pairs = runTimedPairs(

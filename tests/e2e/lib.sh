@@ -87,22 +87,26 @@ trap 'exit 143' TERM
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+# No display but the test's own: nothing reaches an X server before start_x has
+# set DISPLAY, and then only the test's server lets the program in (see start_x).
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY DISPLAY XAUTHORITY
 export LC_ALL=C.UTF-8
 game="$HOME/Documents/EA Games/The Sims 2"
 
 # Fails at once when the program under test or the X server has ended.
 # $1 says what the test was waiting for.
+# The X server first: when it has gone, the program loses its display and ends
+# too, and the server is the cause to name.
 check_alive() {
+    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        xvfb_pid=""
+        fail "Xvfb ended while the test waited for $1"
+    fi
     if [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null; then
         status=0
         wait "$program_pid" || status=$?
         program_pid=""
         fail "the program $(describe_status "$status") while the test waited for $1"
-    fi
-    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        xvfb_pid=""
-        fail "Xvfb ended while the test waited for $1"
     fi
 }
 
@@ -132,14 +136,27 @@ $explanation}"
 
 # Starts the X server; DISPLAY names it. Its framebuffer is a file, $fb, from
 # which pixel reads colours.
+#
+# A display number only names whichever server holds it now: tests running side
+# by side each pick the first free one, and a number is free again as soon as a
+# server ends. So the server takes only clients that bring its own random
+# cookie ($XAUTHORITY): a program of this test can never be let in by another
+# test's server, or by a server that took the number after this one ended.
 start_x() {
+    xauth_cookie=$(mcookie)
+    # The server reads every entry of its file, whatever display it names.
+    xauth -q -f "$work/server.xauth" add :0 MIT-MAGIC-COOKIE-1 "$xauth_cookie" ||
+        fail "could not make the X server's cookie"
     # -displayfd picks a free display number and reports it once the server is up.
-    setsid Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -fbdir "$work" \
+    setsid Xvfb -displayfd 5 -auth "$work/server.xauth" -screen 0 1024x768x24 -nolisten tcp -fbdir "$work" \
         5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    wait_until 30 "Xvfb to start" '[ -s "$work/display" ]'
+    wait_until 30 "Xvfb to start" '[ -n "$(sed -n "1{/^[0-9][0-9]*$/p}" "$work/display")" ]'
     DISPLAY=":$(head -n1 "$work/display")"
-    export DISPLAY
+    XAUTHORITY="$work/xauthority"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$xauth_cookie" ||
+        fail "could not write the clients' cookie"
+    export DISPLAY XAUTHORITY
     fb="$work/Xvfb_screen0"
     # The framebuffer is an XWD file: a big-endian header, a colour map of
     # 12-byte entries, then 32-bit pixels (blue, green, red, pad) row by row.
@@ -166,8 +183,14 @@ window_pixel() {
 # Starts the program under test: COMMAND [ARG...], output in program.log, in
 # its own process group so that the clean-up ends whatever it starts. Every
 # wait from then on fails at once if it ends.
+# Only on the test's own X server, which must still be running: DISPLAY and
+# XAUTHORITY are given to it explicitly.
 start_program() {
-    setsid "$@" >"$work/program.log" 2>&1 &
+    if [ -z "$xvfb_pid" ] || [ -z "${DISPLAY:-}" ] || [ -z "${XAUTHORITY:-}" ]; then
+        fail "start_program before start_x: the program would have no display of this test's own"
+    fi
+    check_alive "the program to start"
+    setsid env DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" "$@" >"$work/program.log" 2>&1 &
     program_pid=$!
 }
 

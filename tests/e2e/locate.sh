@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real program finds the game where a player keeps it: nothing at all (the
 # hint says so), a folder given with --documents, a single ~/.wine prefix, two
-# prefixes (one question, remembered); and the menu key opens the chooser.
+# prefixes (one question, its first row taken by Return, remembered); and the
+# menu key opens the chooser.
 # Usage: locate.sh TAVELIN SCREENSHOT SHOTS
 TAVELIN=$1 SCREENSHOT=$2 SHOTS=$3
 . "$(dirname "$0")/lib.sh"
@@ -73,18 +74,17 @@ start_program "$TAVELIN"
 wait_window 'Game Folder.*'
 chooser=$window
 no_window || fail "the window opened before the question was answered"
-# Into the list below its rows; then the first row, the newest game, by keyboard.
-click_at "$chooser" 100 150
-xdotool key Down Up
-sleep 0.3
-shot locate-question "$chooser"
+# The first row, the newest game, is selected: Return takes it.
+focus_window "$chooser"
+shot_changed locate-question "$chooser"
 xdotool key Return
 wait_window Tavelin
 wid=$window
 click_at "$wid" 4 36
 shot locate-answered "$wid"
 stop_tavelin
-grep -q "gameDocuments=$lutris" "$XDG_CONFIG_HOME/Tavelin/Tavelin.conf" || fail "the answer was not remembered"
+grep -qx "gameFolder=$lutris/EA Games/The Sims 2" "$XDG_CONFIG_HOME/Tavelin/Tavelin.conf" ||
+    fail "the answer was not remembered: $(cat "$XDG_CONFIG_HOME/Tavelin/Tavelin.conf" 2>&1)"
 start_tavelin
 xdotool search --onlyvisible --name '^Game Folder' >/dev/null 2>&1 && fail "asked a second time"
 shot locate-remembered "$wid"

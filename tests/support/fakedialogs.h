@@ -63,6 +63,9 @@ public:
     Recorded<GameFolderRequest> gameFolderRequests;
     QQueue<QString> gameFolderAnswers;   // cancel when empty
 
+    QList<FolderRequest> folderRequests;
+    QQueue<QString> folderAnswers;       // cancel when empty
+
     QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
     qint32 currentError = 0;
 
@@ -97,6 +100,12 @@ public:
         throwIfFailing();
         nextError();
         return colorAnswers.isEmpty() ? ColorAnswer{} : colorAnswers.dequeue();
+    }
+
+    QString chooseFolder(const FolderRequest &request) override
+    {
+        folderRequests.append(request);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 
     QString chooseGameFolder(const QStringList &candidates, const QString &current) override
