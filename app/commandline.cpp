@@ -3,6 +3,7 @@
 #include "game/gamesearch.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,18 +23,26 @@ CommandLine finish(const QString &text, int exitCode)
 
 CommandLine mistake(const QString &text)
 {
-    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nTry '") + ProgramName
-                      + QLatin1String(" --help' for more information."),
+    return finish(ProgramName + QLatin1String(": ") + text + QLatin1Char('\n')
+                      + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                            .arg(ProgramName),
                   2);
 }
 
-// Qt writes the executable's name from QCoreApplication, which is not there yet.
+// Qt writes the executable's name as it was started, or a stand-in while there is
+// no QCoreApplication; its own words are in the player's language.
 QString helpText(const QCommandLineParser &parser)
 {
+    // Qt's words, looked up in Qt's translation: not texts of this program.
+    const auto qtText = [](const char *text) {
+        return QCoreApplication::translate("QCommandLineParser", text);
+    };
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
-    if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
-        text.replace(7, options - 7, ProgramName);
+    const QString usage = qtText("Usage: %1");
+    const QString start = usage.left(usage.indexOf(QLatin1String("%1")));
+    const qsizetype options = text.indexOf(QLatin1Char(' ') + qtText("[options]"));
+    if (!start.isEmpty() && text.startsWith(start) && options > start.size())
+        text.replace(start.size(), options - start.size(), ProgramName);
     return text;
 }
 
@@ -43,20 +52,22 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Manages the music, movies, start-up options and Body Shop background\n"
-                       "of The Sims 2 in the player's \"EA Games/The Sims 2\" folder."));
+        QCoreApplication::translate("CommandLine",
+                                    "Manages the music, movies, start-up options and Body Shop background\n"
+                                    "of The Sims 2 in the player's \"EA Games/The Sims 2\" folder."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which only an
     // existing QCoreApplication can name. Those options still work: QApplication
     // takes them out (see CommandLine::unknownArguments).
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption documents(
         QStringLiteral("documents"),
-        QStringLiteral("Use the game in <dir>/EA Games/The Sims 2, for example the Documents "
-                       "folder of a Wine prefix, instead of looking for it."),
-        QStringLiteral("dir"));
+        QCoreApplication::translate("CommandLine",
+                                    "Use the game in <dir>/EA Games/The Sims 2, for example the Documents "
+                                    "folder of a Wine prefix, instead of looking for it."),
+        QCoreApplication::translate("CommandLine", "dir"));
     parser.addOption(documents);
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{ProgramName} : arguments)) {
@@ -70,7 +81,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return finish(ProgramName + QLatin1Char(' ') + QLatin1String(TAVELIN_VERSION), 0);
     if (!parser.positionalArguments().isEmpty()) {
         CommandLine result = mistake(
-            QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+            QCoreApplication::translate("CommandLine", "unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
         result.unknownArguments = true;
         return result;
     }
@@ -80,15 +91,22 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     const QString given = parser.value(documents);
     if (given.isEmpty())
-        return mistake(QStringLiteral("--documents needs a folder."));
+        return mistake(QCoreApplication::translate("CommandLine", "--documents needs a folder."));
     const QString folder = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
     if (!GameSearch::holdsGame(folder)) {
-        QString text = QStringLiteral("\"%1\" does not hold the game's folder \"EA Games/The Sims 2\".").arg(given);
+        QString text = QCoreApplication::translate(
+                           "CommandLine", "\"%1\" does not hold the game's folder \"EA Games/The Sims 2\".")
+                           .arg(given);
         const QString picked = GameSearch::documentsForPickedFolder(folder);
         if (!picked.isEmpty())
-            text += QStringLiteral("\nGive the folder that holds \"EA Games\" instead: --documents \"%1\"").arg(picked);
+            text += QLatin1Char('\n')
+                + QCoreApplication::translate(
+                      "CommandLine", "Give the folder that holds \"EA Games\" instead: --documents \"%1\"")
+                      .arg(picked);
         else
-            text += QStringLiteral("\nStart the game once to create it, or give the folder that holds \"EA Games\".");
+            text += QLatin1Char('\n')
+                + QCoreApplication::translate(
+                      "CommandLine", "Start the game once to create it, or give the folder that holds \"EA Games\".");
         return finish(ProgramName + QLatin1String(": ") + text, 2);
     }
     result.documents = folder;

@@ -3,6 +3,7 @@
 #include "app/icon.h"
 #include "app/mainwindow.h"
 #include "app/appdialogs.h"
+#include "app/language.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -25,11 +26,18 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine command = parseCommandLine(arguments);
-    if (!command.run && !command.unknownArguments)
+    if (!command.run && !command.unknownArguments) {
+        // In the player's language: the translations need an application object,
+        // and this one needs no display.
+        QCoreApplication core(argc, argv);
+        if (!installTranslations(core).isEmpty())
+            command = parseCommandLine(arguments);
         return printAndEnd(command);
+    }
 
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    installTranslations(app);
     // QApplication has taken out its own options (-style, -platform, -session …);
     // what is left must be this program's.
     if (!command.run) {

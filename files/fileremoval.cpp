@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,8 +44,9 @@ namespace {
 bool playerSaysYes(Dialogs &dialogs, const QString &path)
 {
     const QString question =
-        path + CR + CR + QStringLiteral("Are you sure you want to delete this file?");
-    return dialogs.message(question, StyleYesNoExclamation, QStringLiteral("  Confirm File Delete"))
+        path + CR + CR + QCoreApplication::translate("Files", "Are you sure you want to delete this file?");
+    return dialogs.message(question, StyleYesNoExclamation,
+                           QCoreApplication::translate("Files", "  Confirm File Delete"))
         == AnswerYes;
 }
 
@@ -58,7 +60,7 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
     const QString path = trimSpaces(fileName);
     if (path.isEmpty()) {
         errNumber = -1;
-        errDescription = QStringLiteral("No file specified to delete");
+        errDescription = QCoreApplication::translate("Files", "No file specified to delete");
         return false;
     }
     if (!fileExists(path))

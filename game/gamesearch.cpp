@@ -2,6 +2,7 @@
 
 #include "game/programsettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -366,13 +367,15 @@ void rememberDocuments(const QString &documents)
 
 QString NotFoundText::details() const
 {
-    return QStringLiteral("Looked for \u201cEA Games/The Sims 2\u201d in:\n") + places.join(QLatin1Char('\n'));
+    return QCoreApplication::translate("GameSearch", "Looked for “EA Games/The Sims 2” in:")
+        + QLatin1Char('\n') + places.join(QLatin1Char('\n'));
 }
 
 NotFoundText notFoundText(const QStringList &lookedIn, const QString &home)
 {
     NotFoundText text;
-    text.line = QStringLiteral("No game folder found. Start the game once, or right-click to choose it.");
+    text.line = QCoreApplication::translate(
+        "GameSearch", "No game folder found. Start the game once, or right-click to choose it.");
     const QString base = QDir::cleanPath(home);
     const bool shorten = !home.isEmpty() && base != QLatin1String("/");
     for (const QString &place : lookedIn) {
