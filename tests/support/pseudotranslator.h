@@ -82,7 +82,8 @@ inline QString unmarkedText(const QString &shown, QStringList untranslated)
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &name : std::as_const(untranslated))
         outside.remove(name);
-    // Lines that are paths: the places the search looked in.
+    // Lines that are paths: the places the search looked in, files that failed.
+    outside.replace(QChar(13), QLatin1Char('\n'));
     outside.remove(QRegularExpression(QStringLiteral("^[~/][^\\n\\r]*"),
                                       QRegularExpression::MultilineOption));
     const bool anyLetter = std::any_of(outside.cbegin(), outside.cend(),
