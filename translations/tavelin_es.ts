@@ -5,438 +5,440 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el color de fondo en</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background
 of The Sims 2 in the player&apos;s &quot;EA Games/The Sims 2&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona la música, las películas, las opciones de inicio y el fondo del Body Shop
+de Los Sims 2 en la carpeta «EA Games/The Sims 2» del jugador.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
         <source>Use the game in &lt;dir&gt;/EA Games/The Sims 2, for example the Documents folder of a Wine prefix, instead of looking for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el juego de &lt;carpeta&gt;/EA Games/The Sims 2, por ejemplo la carpeta Documentos de un prefijo de Wine, en lugar de buscarlo.</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>carpeta</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--documents needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--documents necesita una carpeta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold the game&apos;s folder &quot;EA Games/The Sims 2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no contiene la carpeta del juego «EA Games/The Sims 2».</translation>
     </message>
     <message>
         <source>Give the folder that holds &quot;EA Games&quot; instead: --documents &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique en su lugar la carpeta que contiene «EA Games»: --documents &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start the game once to create it, or give the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie el juego una vez para crearla o indique la carpeta que contiene «EA Games».</translation>
     </message>
 </context>
 <context>
     <name>CommonDialogs</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La llamada de la función de cuadro de diálogo común a la función DialogBox ha fallado. Por ejemplo, este error se produce si la llamada al cuadro de diálogo común especifica un identificador de ventana no válido.</translation>
     </message>
     <message>
         <source>The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El miembro lStructSize de la estructura de inicialización del cuadro de diálogo común correspondiente no es válido.</translation>
     </message>
     <message>
         <source>The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común ha fallado durante la inicialización. Este error suele producirse cuando no hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca ENABLETEMPLATE estaba activada en el miembro Flags de la estructura de inicialización del cuadro de diálogo común correspondiente, pero no se proporcionó la plantilla correspondiente.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca ENABLETEMPLATE estaba activada en el miembro Flags de la estructura de inicialización del cuadro de diálogo común correspondiente, pero no se proporcionó el identificador de instancia correspondiente.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified string.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo cargar una cadena especificada.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to find a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo encontrar un recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo cargar un recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to lock a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo bloquear un recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to allocate memory for internal structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo asignar memoria para las estructuras internas.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to lock the memory associated with a handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de cuadro de diálogo común no pudo bloquear la memoria asociada a un identificador.</translation>
     </message>
     <message>
         <source>The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marca ENABLEHOOK estaba activada en el miembro Flags de la estructura de inicialización del cuadro de diálogo común correspondiente, pero no se proporcionó un puntero al procedimiento de enlace correspondiente.</translation>
     </message>
     <message>
         <source>The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función RegisterWindowMessage devolvió un código de error cuando la llamó la función de cuadro de diálogo común.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the required resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1 no pudo cargar los recursos necesarios.</translation>
     </message>
     <message>
         <source>The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1 no pudo analizar las cadenas de la sección [devices] del archivo WIN.INI.</translation>
     </message>
     <message>
         <source>The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se especificó la marca PD_RETURNDEFAULT en el miembro Flags de la estructura PRINTDLG, pero el miembro hDevMode o hDevNames no era NULL.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the device driver for the specified printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1 no pudo cargar el controlador de dispositivo de la impresora especificada.</translation>
     </message>
     <message>
         <source>The printer driver failed to initialize a DEVMODE structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador de impresora no pudo inicializar una estructura DEVMODE.</translation>
     </message>
     <message>
         <source>This error code applies only to printer drivers written for Windows versions 3.0 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de error solo se aplica a los controladores de impresora escritos para Windows 3.0 y versiones posteriores.</translation>
     </message>
     <message>
         <source>The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1 ha fallado durante la inicialización y no hay un código de error extendido más específico que describa el error.</translation>
     </message>
     <message>
         <source>No printer drivers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún controlador de impresora.</translation>
     </message>
     <message>
         <source>A default printer does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe una impresora predeterminada.</translation>
     </message>
     <message>
         <source>The data in the DEVMODE and DEVNAMES structures describes two different printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de las estructuras DEVMODE y DEVNAMES describen dos impresoras distintas.</translation>
     </message>
     <message>
         <source>The %1 function failed when it attempted to create an information context.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1 falló al intentar crear un contexto de información.</translation>
     </message>
     <message>
         <source>The [devices] section of the WIN.INI file did not contain an entry for the requested printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sección [devices] del archivo WIN.INI no contenía ninguna entrada para la impresora solicitada.</translation>
     </message>
     <message>
         <source>You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se llamó a la función %1 con la marca DN_DEFAULTPRN en el miembro wDefault de la estructura DEVNAMES, pero la impresora descrita por los demás miembros no coincidía con la impresora predeterminada actual.</translation>
     </message>
     <message>
         <source>This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este error se produce cuando la estructura DEVNAMES está guardada y el usuario cambia la impresora predeterminada en el Panel de control.</translation>
     </message>
     <message>
         <source>No fonts exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna fuente.</translation>
     </message>
     <message>
         <source>The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño especificado en el miembro nSizeMax de la estructura CHOOSEFONT es menor que el especificado en el miembro nSizeMin.</translation>
     </message>
     <message>
         <source>An attempt to subclass a list box failed because sufficient memory was not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una subclase de un cuadro de lista porque no había suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>A filename is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de archivo no es válido.</translation>
     </message>
     <message>
         <source>The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El búfer al que apunta el miembro lpstrFile de la estructura OPENFILENAME es demasiado pequeño para el nombre de archivo indicado por el usuario.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encontró el siguiente error al llamar a la función &apos;%2&apos;:</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de error = %1</translation>
     </message>
     <message>
         <source>Error Description = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del error = %1</translation>
     </message>
     <message>
         <source>  Common Dialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>  Error de cuadro de diálogo común</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encontró el siguiente error en la función %2:</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Error  -  %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande: contiene %1 bytes y no se leen más de %2 MiB.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería, no un archivo normal.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un dispositivo, no un archivo normal.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, no un archivo normal.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pudieron leer %1 de los %2 bytes del archivo.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar este archivo?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>  Confirmar eliminación</translation>
     </message>
     <message>
         <source>No file specified to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún archivo para eliminar</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace a otro archivo.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está abierto.</translation>
     </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
     <message>
         <source>Choose the Folder That Holds &quot;EA Games&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta que contiene «EA Games»</translation>
     </message>
     <message>
         <source>%1
 changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+modificada el %2</translation>
     </message>
     <message>
         <source>Game Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del juego</translation>
     </message>
     <message>
         <source>Folders that hold &quot;EA Games/The Sims 2&quot;, the most recently changed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que contienen «EA Games/The Sims 2», la modificada más recientemente primero:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna carpeta del juego. Inicie el juego una vez o use «Examinar» para elegir la carpeta que contiene «EA Games».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold &quot;EA Games/The Sims 2&quot;. Choose the folder that holds &quot;EA Games&quot; (often Documents), or the game&apos;s folder &quot;The Sims 2&quot; itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no contiene «EA Games/The Sims 2». Elija la carpeta que contiene «EA Games» (a menudo Documentos) o la propia carpeta del juego «The Sims 2».</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>Looked for “EA Games/The Sims 2” in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se buscó «EA Games/The Sims 2» en:</translation>
     </message>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el juego. Inícielo una vez o haga clic derecho para elegirlo.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos ocultos no se importan.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo.</translation>
     </message>
     <message>
         <source>%1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene texto %1; aquí solo se puede cambiar texto de 8 bits.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las opciones del juego en</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego se iniciará con las opciones que tenía antes.</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las opciones del juego de</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se deja como está: las opciones no se pueden cambiar aquí hasta que pueda leerse completo.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trucos de prueba activados</translation>
     </message>
     <message>
         <source>Snap Objects To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar objetos a la cuadrícula</translation>
     </message>
     <message>
         <source>Allow Diagonal Object Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir colocar objetos en diagonal</translation>
     </message>
     <message>
         <source>Show Lot Terrain Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pintura del terreno del solar</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar agua de estanques del solar</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar agua de estanques del barrio</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Coches del barrio por la derecha</translation>
     </message>
     <message>
         <source>Show Neighborhood Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar coches del barrio</translation>
     </message>
     <message>
         <source>Show Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar efectos</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iluminación</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la expansión bajo la descripción del objeto</translation>
     </message>
     <message>
         <source>Control Pets</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar mascotas</translation>
     </message>
     <message>
         <source>No Kitten And Puppy Aging</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatitos y cachorros no envejecen</translation>
     </message>
     <message>
         <source>Debug Cinematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar cinemáticas</translation>
     </message>
 </context>
 </TS>

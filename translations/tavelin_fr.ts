@@ -5,438 +5,440 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur d&apos;arrière-plan n&apos;a pas pu être enregistrée dans</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background
 of The Sims 2 in the player&apos;s &quot;EA Games/The Sims 2&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gère la musique, les films, les options de démarrage et l&apos;arrière-plan du Body Shop
+des Sims 2 dans le dossier « EA Games/The Sims 2 » du joueur.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Use the game in &lt;dir&gt;/EA Games/The Sims 2, for example the Documents folder of a Wine prefix, instead of looking for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le jeu dans &lt;dossier&gt;/EA Games/The Sims 2, par exemple le dossier Documents d&apos;un préfixe Wine, au lieu de le chercher.</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>--documents needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--documents attend un dossier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold the game&apos;s folder &quot;EA Games/The Sims 2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne contient pas le dossier du jeu « EA Games/The Sims 2 ».</translation>
     </message>
     <message>
         <source>Give the folder that holds &quot;EA Games&quot; instead: --documents &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez plutôt le dossier qui contient « EA Games » : --documents &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start the game once to create it, or give the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez le jeu une fois pour le créer, ou indiquez le dossier qui contient « EA Games ».</translation>
     </message>
 </context>
 <context>
     <name>CommonDialogs</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appel de la fonction DialogBox par la fonction de boîte de dialogue commune a échoué. Cette erreur se produit par exemple si l’appel de la boîte de dialogue commune indique un handle de fenêtre non valide.</translation>
     </message>
     <message>
         <source>The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le membre lStructSize de la structure d’initialisation de la boîte de dialogue commune correspondante n’est pas valide.</translation>
     </message>
     <message>
         <source>The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune a échoué lors de l’initialisation. Cette erreur se produit souvent lorsque la mémoire disponible est insuffisante.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indicateur ENABLETEMPLATE était défini dans le membre Flags de la structure d’initialisation de la boîte de dialogue commune correspondante, mais aucun modèle correspondant n’a été fourni.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indicateur ENABLETEMPLATE était défini dans le membre Flags de la structure d’initialisation de la boîte de dialogue commune correspondante, mais aucun handle d’instance correspondant n’a été fourni.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified string.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu charger une chaîne spécifiée.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to find a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu trouver une ressource spécifiée.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu charger une ressource spécifiée.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to lock a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu verrouiller une ressource spécifiée.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to allocate memory for internal structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu allouer de mémoire pour les structures internes.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to lock the memory associated with a handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de boîte de dialogue commune n’a pas pu verrouiller la mémoire associée à un handle.</translation>
     </message>
     <message>
         <source>The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indicateur ENABLEHOOK était défini dans le membre Flags de la structure d’initialisation de la boîte de dialogue commune correspondante, mais aucun pointeur vers une procédure de hook correspondante n’a été fourni.</translation>
     </message>
     <message>
         <source>The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction RegisterWindowMessage a renvoyé un code d’erreur lors de son appel par la fonction de boîte de dialogue commune.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the required resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 n’a pas pu charger les ressources nécessaires.</translation>
     </message>
     <message>
         <source>The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 n’a pas pu analyser les chaînes de la section [devices] du fichier WIN.INI.</translation>
     </message>
     <message>
         <source>The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indicateur PD_RETURNDEFAULT était spécifié dans le membre Flags de la structure PRINTDLG, mais le membre hDevMode ou hDevNames n’était pas NULL.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the device driver for the specified printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 n’a pas pu charger le pilote de périphérique de l’imprimante spécifiée.</translation>
     </message>
     <message>
         <source>The printer driver failed to initialize a DEVMODE structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote d’imprimante n’a pas pu initialiser une structure DEVMODE.</translation>
     </message>
     <message>
         <source>This error code applies only to printer drivers written for Windows versions 3.0 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code d’erreur ne concerne que les pilotes d’imprimante écrits pour Windows 3.0 et versions ultérieures.</translation>
     </message>
     <message>
         <source>The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 a échoué lors de l’initialisation, et aucun code d’erreur étendu plus précis ne décrit cet échec.</translation>
     </message>
     <message>
         <source>No printer drivers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pilote d’imprimante n’a été trouvé.</translation>
     </message>
     <message>
         <source>A default printer does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’existe pas d’imprimante par défaut.</translation>
     </message>
     <message>
         <source>The data in the DEVMODE and DEVNAMES structures describes two different printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données des structures DEVMODE et DEVNAMES décrivent deux imprimantes différentes.</translation>
     </message>
     <message>
         <source>The %1 function failed when it attempted to create an information context.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 a échoué en tentant de créer un contexte d’information.</translation>
     </message>
     <message>
         <source>The [devices] section of the WIN.INI file did not contain an entry for the requested printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section [devices] du fichier WIN.INI ne contenait aucune entrée pour l’imprimante demandée.</translation>
     </message>
     <message>
         <source>You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1 a été appelée avec l’indicateur DN_DEFAULTPRN dans le membre wDefault de la structure DEVNAMES, mais l’imprimante décrite par les autres membres ne correspondait pas à l’imprimante par défaut actuelle.</translation>
     </message>
     <message>
         <source>This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette erreur se produit lorsque la structure DEVNAMES est enregistrée et que l’utilisateur change l’imprimante par défaut dans le Panneau de configuration.</translation>
     </message>
     <message>
         <source>No fonts exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police n’existe.</translation>
     </message>
     <message>
         <source>The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille indiquée dans le membre nSizeMax de la structure CHOOSEFONT est inférieure à celle indiquée dans le membre nSizeMin.</translation>
     </message>
     <message>
         <source>An attempt to subclass a list box failed because sufficient memory was not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tentative de sous-classer une zone de liste a échoué faute de mémoire suffisante.</translation>
     </message>
     <message>
         <source>A filename is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de fichier n’est pas valide.</translation>
     </message>
     <message>
         <source>The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire tampon désignée par le membre lpstrFile de la structure OPENFILENAME est trop petite pour le nom de fichier indiqué par l’utilisateur.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rencontré l’erreur suivante lors de l’appel de la fonction &apos;%2&apos; :</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d’erreur = %1</translation>
     </message>
     <message>
         <source>Error Description = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l’erreur = %1</translation>
     </message>
     <message>
         <source>  Common Dialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>  Erreur de boîte de dialogue commune</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rencontré l’erreur suivante dans la fonction %2 :</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Erreur  -  %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux : il contient %1 octets, et pas plus de %2 Mio ne sont lus.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un socket, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls %1 des %2 octets du fichier ont pu être lus.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>  Confirmer la suppression</translation>
     </message>
     <message>
         <source>No file specified to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à supprimer indiqué</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un lien vers un autre fichier.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
     <message>
         <source>Choose the Folder That Holds &quot;EA Games&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier qui contient « EA Games »</translation>
     </message>
     <message>
         <source>%1
 changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+modifié le %2</translation>
     </message>
     <message>
         <source>Game Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du jeu</translation>
     </message>
     <message>
         <source>Folders that hold &quot;EA Games/The Sims 2&quot;, the most recently changed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers qui contiennent « EA Games/The Sims 2 », le plus récemment modifié en premier :</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier du jeu n&apos;a été trouvé. Lancez le jeu une fois, ou choisissez avec « Parcourir » le dossier qui contient « EA Games ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold &quot;EA Games/The Sims 2&quot;. Choose the folder that holds &quot;EA Games&quot; (often Documents), or the game&apos;s folder &quot;The Sims 2&quot; itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne contient pas « EA Games/The Sims 2 ». Choisissez le dossier qui contient « EA Games » (souvent Documents), ou le dossier du jeu « The Sims 2 » lui-même.</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>Looked for “EA Games/The Sims 2” in:</source>
-        <translation type="unfinished"></translation>
+        <translation>« EA Games/The Sims 2 » a été cherché dans :</translation>
     </message>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier du jeu. Lancez le jeu une fois, ou clic droit pour le choisir.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers cachés ne sont pas importés.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être copié.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De : %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers : %1</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>%1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient du texte %1 ; seul du texte 8 bits peut être modifié ici.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options du jeu n&apos;ont pas pu être enregistrées dans</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu démarrera avec les options précédentes.</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options du jeu n&apos;ont pas pu être lues dans</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier reste tel quel : les options ne peuvent être modifiées ici que lorsqu&apos;il peut être lu en entier.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de test activés</translation>
     </message>
     <message>
         <source>Snap Objects To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les objets sur la grille</translation>
     </message>
     <message>
         <source>Allow Diagonal Object Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le placement en diagonale</translation>
     </message>
     <message>
         <source>Show Lot Terrain Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la peinture du terrain</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;eau des bassins du terrain</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;eau des bassins du quartier</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Voitures du quartier à droite</translation>
     </message>
     <message>
         <source>Show Neighborhood Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les voitures du quartier</translation>
     </message>
     <message>
         <source>Show Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les effets</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;éclairage</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;extension sous la description de l&apos;objet</translation>
     </message>
     <message>
         <source>Control Pets</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler les animaux</translation>
     </message>
     <message>
         <source>No Kitten And Puppy Aging</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vieillissement des chatons et chiots</translation>
     </message>
     <message>
         <source>Debug Cinematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage des cinématiques</translation>
     </message>
 </context>
 </TS>

@@ -5,438 +5,440 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il colore di sfondo in</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare «%1 --help» per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background
 of The Sims 2 in the player&apos;s &quot;EA Games/The Sims 2&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisce musica, filmati, opzioni di avvio e sfondo del Body Shop
+di The Sims 2 nella cartella «EA Games/The Sims 2» del giocatore.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
         <source>Use the game in &lt;dir&gt;/EA Games/The Sims 2, for example the Documents folder of a Wine prefix, instead of looking for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il gioco in &lt;cartella&gt;/EA Games/The Sims 2, ad esempio la cartella Documenti di un prefisso Wine, invece di cercarlo.</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>--documents needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--documents richiede una cartella.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold the game&apos;s folder &quot;EA Games/The Sims 2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non contiene la cartella del gioco «EA Games/The Sims 2».</translation>
     </message>
     <message>
         <source>Give the folder that holds &quot;EA Games&quot; instead: --documents &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare invece la cartella che contiene «EA Games»: --documents &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start the game once to create it, or give the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il gioco una volta per crearla, oppure indicare la cartella che contiene «EA Games».</translation>
     </message>
 </context>
 <context>
     <name>CommonDialogs</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la finestra di dialogo.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata della funzione della finestra di dialogo comune alla funzione DialogBox non è riuscita. Ad esempio, questo errore si verifica se la chiamata alla finestra di dialogo comune specifica un handle di finestra non valido.</translation>
     </message>
     <message>
         <source>The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il membro lStructSize della struttura di inizializzazione della finestra di dialogo comune corrispondente non è valido.</translation>
     </message>
     <message>
         <source>The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita durante l&apos;inizializzazione. Questo errore si verifica spesso quando la memoria disponibile non è sufficiente.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flag ENABLETEMPLATE era impostato nel membro Flags della struttura di inizializzazione della finestra di dialogo comune corrispondente, ma non è stato fornito un modello corrispondente.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flag ENABLETEMPLATE era impostato nel membro Flags della struttura di inizializzazione della finestra di dialogo comune corrispondente, ma non è stato fornito un handle d&apos;istanza corrispondente.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified string.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita a caricare una stringa specificata.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to find a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita a trovare una risorsa specificata.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita a caricare una risorsa specificata.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to lock a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita a bloccare una risorsa specificata.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to allocate memory for internal structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita ad allocare memoria per le strutture interne.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to lock the memory associated with a handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione della finestra di dialogo comune non è riuscita a bloccare la memoria associata a un handle.</translation>
     </message>
     <message>
         <source>The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flag ENABLEHOOK era impostato nel membro Flags della struttura di inizializzazione della finestra di dialogo comune corrispondente, ma non è stato fornito un puntatore a una routine hook corrispondente.</translation>
     </message>
     <message>
         <source>The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione RegisterWindowMessage ha restituito un codice di errore quando è stata chiamata dalla funzione della finestra di dialogo comune.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the required resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 non è riuscita a caricare le risorse necessarie.</translation>
     </message>
     <message>
         <source>The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 non è riuscita ad analizzare le stringhe nella sezione [devices] del file WIN.INI.</translation>
     </message>
     <message>
         <source>The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flag PD_RETURNDEFAULT era specificato nel membro Flags della struttura PRINTDLG, ma il membro hDevMode o hDevNames non era NULL.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the device driver for the specified printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 non è riuscita a caricare il driver di periferica della stampante specificata.</translation>
     </message>
     <message>
         <source>The printer driver failed to initialize a DEVMODE structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il driver della stampante non è riuscito a inizializzare una struttura DEVMODE.</translation>
     </message>
     <message>
         <source>This error code applies only to printer drivers written for Windows versions 3.0 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice di errore riguarda solo i driver di stampante scritti per Windows 3.0 e versioni successive.</translation>
     </message>
     <message>
         <source>The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 non è riuscita durante l&apos;inizializzazione e non esiste un codice di errore esteso più specifico per descrivere l&apos;errore.</translation>
     </message>
     <message>
         <source>No printer drivers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun driver di stampante trovato.</translation>
     </message>
     <message>
         <source>A default printer does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste una stampante predefinita.</translation>
     </message>
     <message>
         <source>The data in the DEVMODE and DEVNAMES structures describes two different printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati nelle strutture DEVMODE e DEVNAMES descrivono due stampanti diverse.</translation>
     </message>
     <message>
         <source>The %1 function failed when it attempted to create an information context.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 non è riuscita durante il tentativo di creare un contesto informativo.</translation>
     </message>
     <message>
         <source>The [devices] section of the WIN.INI file did not contain an entry for the requested printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sezione [devices] del file WIN.INI non conteneva una voce per la stampante richiesta.</translation>
     </message>
     <message>
         <source>You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione %1 è stata chiamata con il flag DN_DEFAULTPRN nel membro wDefault della struttura DEVNAMES, ma la stampante descritta dagli altri membri non corrispondeva alla stampante predefinita attuale.</translation>
     </message>
     <message>
         <source>This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo errore si verifica quando la struttura DEVNAMES è memorizzata e l&apos;utente cambia la stampante predefinita dal Pannello di controllo.</translation>
     </message>
     <message>
         <source>No fonts exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste alcun tipo di carattere.</translation>
     </message>
     <message>
         <source>The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione specificata nel membro nSizeMax della struttura CHOOSEFONT è inferiore a quella specificata nel membro nSizeMin.</translation>
     </message>
     <message>
         <source>An attempt to subclass a list box failed because sufficient memory was not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tentativo di creare una sottoclasse di una casella di riepilogo non è riuscito per memoria insufficiente.</translation>
     </message>
     <message>
         <source>A filename is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome di file non è valido.</translation>
     </message>
     <message>
         <source>The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il buffer a cui punta il membro lpstrFile della struttura OPENFILENAME è troppo piccolo per il nome di file specificato dall&apos;utente.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha riscontrato il seguente errore durante la chiamata alla funzione &apos;%2&apos;:</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero errore = %1</translation>
     </message>
     <message>
         <source>Error Description = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione errore = %1</translation>
     </message>
     <message>
         <source>  Common Dialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>  Errore della finestra di dialogo comune</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha riscontrato il seguente errore nella funzione %2:</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Errore  -  %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande: contiene %1 byte e non se ne leggono più di %2 MiB.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella, non un file.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una pipe, non un file normale.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un dispositivo, non un file normale.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un socket, non un file normale.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato possibile leggere solo %1 dei %2 byte del file.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo file?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>  Conferma eliminazione</translation>
     </message>
     <message>
         <source>No file specified to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file da eliminare specificato</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un collegamento a un altro file.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è aperto.</translation>
     </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
     <message>
         <source>Choose the Folder That Holds &quot;EA Games&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella che contiene «EA Games»</translation>
     </message>
     <message>
         <source>%1
 changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+modificata il %2</translation>
     </message>
     <message>
         <source>Game Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del gioco</translation>
     </message>
     <message>
         <source>Folders that hold &quot;EA Games/The Sims 2&quot;, the most recently changed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle che contengono «EA Games/The Sims 2», la modificata più di recente per prima:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata alcuna cartella del gioco. Avviare il gioco una volta, oppure usare «Sfoglia» per scegliere la cartella che contiene «EA Games».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold &quot;EA Games/The Sims 2&quot;. Choose the folder that holds &quot;EA Games&quot; (often Documents), or the game&apos;s folder &quot;The Sims 2&quot; itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non contiene «EA Games/The Sims 2». Scegliere la cartella che contiene «EA Games» (spesso Documenti), oppure la cartella del gioco «The Sims 2» stessa.</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>Looked for “EA Games/The Sims 2” in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercato «EA Games/The Sims 2» in:</translation>
     </message>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del gioco non trovata. Avvia il gioco o fai clic destro per sceglierla.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella, non un file.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale.</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file nascosti non vengono importati.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file.</translation>
     </message>
     <message>
         <source>%1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene testo %1; qui si può modificare solo testo a 8 bit.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le opzioni del gioco in</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco si avvierà con le opzioni che aveva prima.</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le opzioni del gioco da</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file resta com&apos;è: le opzioni non si possono modificare qui finché non può essere letto per intero.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trucchi di prova attivati</translation>
     </message>
     <message>
         <source>Snap Objects To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea oggetti alla griglia</translation>
     </message>
     <message>
         <source>Allow Diagonal Object Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti posizionamento diagonale degli oggetti</translation>
     </message>
     <message>
         <source>Show Lot Terrain Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pittura del terreno del lotto</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;acqua degli stagni del lotto</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;acqua degli stagni del quartiere</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto del quartiere a destra</translation>
     </message>
     <message>
         <source>Show Neighborhood Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le auto del quartiere</translation>
     </message>
     <message>
         <source>Show Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra effetti</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;illuminazione</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espansione sotto la descrizione dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Control Pets</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla animali</translation>
     </message>
     <message>
         <source>No Kitten And Puppy Aging</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuccioli e gattini non invecchiano</translation>
     </message>
     <message>
         <source>Debug Cinematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug delle sequenze filmate</translation>
     </message>
 </context>
 </TS>

@@ -5,438 +5,440 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać koloru tła w</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „%1 --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background
 of The Sims 2 in the player&apos;s &quot;EA Games/The Sims 2&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządza muzyką, filmami, opcjami uruchamiania i tłem Body Shop
+gry The Sims 2 w folderze „EA Games/The Sims 2” gracza.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
         <source>Use the game in &lt;dir&gt;/EA Games/The Sims 2, for example the Documents folder of a Wine prefix, instead of looking for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa gry w &lt;folder&gt;/EA Games/The Sims 2, na przykład w folderze Dokumenty prefiksu Wine, zamiast jej szukać.</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>folder</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>--documents needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--documents wymaga folderu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold the game&apos;s folder &quot;EA Games/The Sims 2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie zawiera folderu gry „EA Games/The Sims 2”.</translation>
     </message>
     <message>
         <source>Give the folder that holds &quot;EA Games&quot; instead: --documents &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiast tego podaj folder zawierający „EA Games”: --documents &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start the game once to create it, or give the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom grę raz, aby go utworzyć, albo podaj folder zawierający „EA Games”.</translation>
     </message>
 </context>
 <context>
     <name>CommonDialogs</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć okna dialogowego.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywołanie funkcji DialogBox przez funkcję wspólnego okna dialogowego nie powiodło się. Ten błąd występuje na przykład wtedy, gdy wywołanie wspólnego okna dialogowego podaje nieprawidłowy uchwyt okna.</translation>
     </message>
     <message>
         <source>The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Element lStructSize struktury inicjowania odpowiedniego wspólnego okna dialogowego jest nieprawidłowy.</translation>
     </message>
     <message>
         <source>The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego zawiodła podczas inicjowania. Ten błąd często występuje, gdy brakuje pamięci.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>W elemencie Flags struktury inicjowania odpowiedniego wspólnego okna dialogowego ustawiono flagę ENABLETEMPLATE, ale nie podano odpowiedniego szablonu.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>W elemencie Flags struktury inicjowania odpowiedniego wspólnego okna dialogowego ustawiono flagę ENABLETEMPLATE, ale nie podano odpowiedniego uchwytu instancji.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła załadować podanego ciągu znaków.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to find a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła znaleźć podanego zasobu.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła załadować podanego zasobu.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to lock a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła zablokować podanego zasobu.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to allocate memory for internal structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła przydzielić pamięci dla struktur wewnętrznych.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to lock the memory associated with a handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wspólnego okna dialogowego nie mogła zablokować pamięci związanej z uchwytem.</translation>
     </message>
     <message>
         <source>The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>W elemencie Flags struktury inicjowania odpowiedniego wspólnego okna dialogowego ustawiono flagę ENABLEHOOK, ale nie podano wskaźnika do odpowiedniej procedury przechwytującej.</translation>
     </message>
     <message>
         <source>The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja RegisterWindowMessage zwróciła kod błędu, gdy wywołała ją funkcja wspólnego okna dialogowego.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the required resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie mogła załadować wymaganych zasobów.</translation>
     </message>
     <message>
         <source>The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie mogła przetworzyć ciągów w sekcji [devices] pliku WIN.INI.</translation>
     </message>
     <message>
         <source>The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>W elemencie Flags struktury PRINTDLG podano flagę PD_RETURNDEFAULT, ale element hDevMode lub hDevNames nie miał wartości NULL.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the device driver for the specified printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie mogła załadować sterownika urządzenia podanej drukarki.</translation>
     </message>
     <message>
         <source>The printer driver failed to initialize a DEVMODE structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik drukarki nie mógł zainicjować struktury DEVMODE.</translation>
     </message>
     <message>
         <source>This error code applies only to printer drivers written for Windows versions 3.0 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kod błędu dotyczy tylko sterowników drukarek napisanych dla systemu Windows 3.0 i nowszych.</translation>
     </message>
     <message>
         <source>The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 zawiodła podczas inicjowania i nie ma dokładniejszego rozszerzonego kodu błędu, który by go opisywał.</translation>
     </message>
     <message>
         <source>No printer drivers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono sterowników drukarek.</translation>
     </message>
     <message>
         <source>A default printer does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma drukarki domyślnej.</translation>
     </message>
     <message>
         <source>The data in the DEVMODE and DEVNAMES structures describes two different printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane w strukturach DEVMODE i DEVNAMES opisują dwie różne drukarki.</translation>
     </message>
     <message>
         <source>The %1 function failed when it attempted to create an information context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 zawiodła przy próbie utworzenia kontekstu informacyjnego.</translation>
     </message>
     <message>
         <source>The [devices] section of the WIN.INI file did not contain an entry for the requested printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja [devices] pliku WIN.INI nie zawierała wpisu dla żądanej drukarki.</translation>
     </message>
     <message>
         <source>You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcję %1 wywołano z flagą DN_DEFAULTPRN w elemencie wDefault struktury DEVNAMES, ale drukarka opisana przez pozostałe elementy nie odpowiadała bieżącej drukarce domyślnej.</translation>
     </message>
     <message>
         <source>This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten błąd występuje, gdy struktura DEVNAMES jest zapisana, a użytkownik zmieni drukarkę domyślną w Panelu sterowania.</translation>
     </message>
     <message>
         <source>No fonts exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak czcionek.</translation>
     </message>
     <message>
         <source>The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar podany w elemencie nSizeMax struktury CHOOSEFONT jest mniejszy niż rozmiar podany w elemencie nSizeMin.</translation>
     </message>
     <message>
         <source>An attempt to subclass a list box failed because sufficient memory was not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba utworzenia podklasy pola listy nie powiodła się z powodu braku pamięci.</translation>
     </message>
     <message>
         <source>A filename is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku jest nieprawidłowa.</translation>
     </message>
     <message>
         <source>The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufor wskazywany przez element lpstrFile struktury OPENFILENAME jest za mały dla nazwy pliku podanej przez użytkownika.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 napotkał następujący błąd podczas wywoływania funkcji &apos;%2&apos;:</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer błędu = %1</translation>
     </message>
     <message>
         <source>Error Description = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis błędu = %1</translation>
     </message>
     <message>
         <source>  Common Dialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>  Błąd wspólnego okna dialogowego</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 napotkał następujący błąd w funkcji %2:</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Błąd  -  %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest za duży: ma %1 bajtów, a odczytywane jest najwyżej %2 MiB.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To folder, a nie plik.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To potok, a nie zwykły plik.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To urządzenie, a nie zwykły plik.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To gniazdo, a nie zwykły plik.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się odczytać tylko %1 z %2 bajtów pliku.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć ten plik?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>  Potwierdź usunięcie</translation>
     </message>
     <message>
         <source>No file specified to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano pliku do usunięcia</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To dowiązanie do innego pliku.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest otwarty.</translation>
     </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
     <message>
         <source>Choose the Folder That Holds &quot;EA Games&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder zawierający „EA Games”</translation>
     </message>
     <message>
         <source>%1
 changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+zmieniono %2</translation>
     </message>
     <message>
         <source>Game Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder gry</translation>
     </message>
     <message>
         <source>Folders that hold &quot;EA Games/The Sims 2&quot;, the most recently changed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery zawierające „EA Games/The Sims 2”, od ostatnio zmienionego:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono folderu gry. Uruchom grę raz albo wybierz przyciskiem „Przeglądaj” folder zawierający „EA Games”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold &quot;EA Games/The Sims 2&quot;. Choose the folder that holds &quot;EA Games&quot; (often Documents), or the game&apos;s folder &quot;The Sims 2&quot; itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie zawiera „EA Games/The Sims 2”. Wybierz folder zawierający „EA Games” (często Dokumenty) albo sam folder gry „The Sims 2”.</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>Looked for “EA Games/The Sims 2” in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukano „EA Games/The Sims 2” w:</translation>
     </message>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderu gry. Uruchom grę raz lub wybierz go prawym kliknięciem.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To folder, a nie plik.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki ukryte nie są importowane.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego pliku.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować pliku.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Do: %1</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pliku.</translation>
     </message>
     <message>
         <source>%1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawiera tekst %1; tutaj można zmieniać tylko tekst 8-bitowy.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać opcji gry w</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra uruchomi się z dotychczasowymi opcjami.</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać opcji gry z</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pozostaje bez zmian: opcji nie można tu zmieniać, dopóki nie da się go odczytać w całości.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody testowe włączone</translation>
     </message>
     <message>
         <source>Snap Objects To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj obiekty do siatki</translation>
     </message>
     <message>
         <source>Allow Diagonal Object Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj na ukośne ustawianie obiektów</translation>
     </message>
     <message>
         <source>Show Lot Terrain Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj malowanie terenu parceli</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wodę stawów na parceli</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wodę stawów w okolicy</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Samochody w okolicy jeżdżą prawą stroną</translation>
     </message>
     <message>
         <source>Show Neighborhood Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj samochody w okolicy</translation>
     </message>
     <message>
         <source>Show Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj efekty</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj oświetlenie</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj dodatek pod opisem obiektu</translation>
     </message>
     <message>
         <source>Control Pets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie zwierzętami</translation>
     </message>
     <message>
         <source>No Kitten And Puppy Aging</source>
-        <translation type="unfinished"></translation>
+        <translation>Kocięta i szczenięta nie dorastają</translation>
     </message>
     <message>
         <source>Debug Cinematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie przerywników</translation>
     </message>
 </context>
 </TS>

@@ -5,438 +5,440 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a cor de fundo em</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background
 of The Sims 2 in the player&apos;s &quot;EA Games/The Sims 2&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerencia as músicas, os filmes, as opções de inicialização e o fundo do Body Shop
+de The Sims 2 na pasta &quot;EA Games/The Sims 2&quot; do jogador.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Use the game in &lt;dir&gt;/EA Games/The Sims 2, for example the Documents folder of a Wine prefix, instead of looking for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa o jogo em &lt;pasta&gt;/EA Games/The Sims 2, por exemplo a pasta Documentos de um prefixo do Wine, em vez de procurá-lo.</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--documents needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--documents precisa de uma pasta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold the game&apos;s folder &quot;EA Games/The Sims 2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não contém a pasta do jogo &quot;EA Games/The Sims 2&quot;.</translation>
     </message>
     <message>
         <source>Give the folder that holds &quot;EA Games&quot; instead: --documents &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe em vez disso a pasta que contém &quot;EA Games&quot;: --documents &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Start the game once to create it, or give the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o jogo uma vez para criá-la ou informe a pasta que contém &quot;EA Games&quot;.</translation>
     </message>
 </context>
 <context>
     <name>CommonDialogs</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a caixa de diálogo.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chamada da função de caixa de diálogo comum à função DialogBox falhou. Por exemplo, esse erro ocorre se a chamada da caixa de diálogo comum especificar um identificador de janela inválido.</translation>
     </message>
     <message>
         <source>The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O membro lStructSize da estrutura de inicialização da caixa de diálogo comum correspondente é inválido.</translation>
     </message>
     <message>
         <source>The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum falhou durante a inicialização. Esse erro costuma ocorrer quando não há memória suficiente disponível.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sinalizador ENABLETEMPLATE foi definido no membro Flags da estrutura de inicialização da caixa de diálogo comum correspondente, mas nenhum modelo correspondente foi fornecido.</translation>
     </message>
     <message>
         <source>The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sinalizador ENABLETEMPLATE foi definido no membro Flags da estrutura de inicialização da caixa de diálogo comum correspondente, mas nenhum identificador de instância correspondente foi fornecido.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified string.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu carregar uma cadeia especificada.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to find a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu encontrar um recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to load a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu carregar um recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function failed to lock a specified resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu bloquear um recurso especificado.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to allocate memory for internal structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu alocar memória para as estruturas internas.</translation>
     </message>
     <message>
         <source>The common dialog box function was unable to lock the memory associated with a handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função de caixa de diálogo comum não conseguiu bloquear a memória associada a um identificador.</translation>
     </message>
     <message>
         <source>The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sinalizador ENABLEHOOK foi definido no membro Flags da estrutura de inicialização da caixa de diálogo comum correspondente, mas nenhum ponteiro para um procedimento de gancho correspondente foi fornecido.</translation>
     </message>
     <message>
         <source>The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função RegisterWindowMessage retornou um código de erro quando foi chamada pela função de caixa de diálogo comum.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the required resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 não conseguiu carregar os recursos necessários.</translation>
     </message>
     <message>
         <source>The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 não conseguiu analisar as cadeias da seção [devices] do arquivo WIN.INI.</translation>
     </message>
     <message>
         <source>The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sinalizador PD_RETURNDEFAULT foi especificado no membro Flags da estrutura PRINTDLG, mas o membro hDevMode ou hDevNames não era NULL.</translation>
     </message>
     <message>
         <source>The %1 function failed to load the device driver for the specified printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 não conseguiu carregar o driver de dispositivo da impressora especificada.</translation>
     </message>
     <message>
         <source>The printer driver failed to initialize a DEVMODE structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>O driver da impressora não conseguiu inicializar uma estrutura DEVMODE.</translation>
     </message>
     <message>
         <source>This error code applies only to printer drivers written for Windows versions 3.0 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de erro se aplica somente a drivers de impressora escritos para o Windows 3.0 e versões posteriores.</translation>
     </message>
     <message>
         <source>The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 falhou durante a inicialização, e não há um código de erro estendido mais específico para descrever a falha.</translation>
     </message>
     <message>
         <source>No printer drivers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum driver de impressora foi encontrado.</translation>
     </message>
     <message>
         <source>A default printer does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe uma impressora padrão.</translation>
     </message>
     <message>
         <source>The data in the DEVMODE and DEVNAMES structures describes two different printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados das estruturas DEVMODE e DEVNAMES descrevem duas impressoras diferentes.</translation>
     </message>
     <message>
         <source>The %1 function failed when it attempted to create an information context.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 falhou ao tentar criar um contexto de informações.</translation>
     </message>
     <message>
         <source>The [devices] section of the WIN.INI file did not contain an entry for the requested printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seção [devices] do arquivo WIN.INI não continha uma entrada para a impressora solicitada.</translation>
     </message>
     <message>
         <source>You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1 foi chamada com o sinalizador DN_DEFAULTPRN no membro wDefault da estrutura DEVNAMES, mas a impressora descrita pelos outros membros não correspondia à impressora padrão atual.</translation>
     </message>
     <message>
         <source>This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse erro ocorre quando a estrutura DEVNAMES está armazenada e o usuário altera a impressora padrão pelo Painel de Controle.</translation>
     </message>
     <message>
         <source>No fonts exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe nenhuma fonte.</translation>
     </message>
     <message>
         <source>The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho especificado no membro nSizeMax da estrutura CHOOSEFONT é menor que o especificado no membro nSizeMin.</translation>
     </message>
     <message>
         <source>An attempt to subclass a list box failed because sufficient memory was not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tentativa de criar uma subclasse de uma caixa de listagem falhou porque não havia memória suficiente.</translation>
     </message>
     <message>
         <source>A filename is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome de arquivo é inválido.</translation>
     </message>
     <message>
         <source>The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O buffer apontado pelo membro lpstrFile da estrutura OPENFILENAME é pequeno demais para o nome de arquivo informado pelo usuário.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encontrou o seguinte erro ao chamar a função &apos;%2&apos;:</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do erro = %1</translation>
     </message>
     <message>
         <source>Error Description = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do erro = %1</translation>
     </message>
     <message>
         <source>  Common Dialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>  Erro de caixa de diálogo comum</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encontrou o seguinte erro na função %2:</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Erro  -  %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais: ele tem %1 bytes, e no máximo %2 MiB são lidos.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É um pipe, não um arquivo comum.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo, não um arquivo comum.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É um soquete, não um arquivo comum.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas %1 dos %2 bytes do arquivo puderam ser lidos.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir este arquivo?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>  Confirmar exclusão</translation>
     </message>
     <message>
         <source>No file specified to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo especificado para excluir</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É um link para outro arquivo.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não está aberto.</translation>
     </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
     <message>
         <source>Choose the Folder That Holds &quot;EA Games&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta que contém &quot;EA Games&quot;</translation>
     </message>
     <message>
         <source>%1
 changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+alterada em %2</translation>
     </message>
     <message>
         <source>Game Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do jogo</translation>
     </message>
     <message>
         <source>Folders that hold &quot;EA Games/The Sims 2&quot;, the most recently changed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas que contêm &quot;EA Games/The Sims 2&quot;, a alterada mais recentemente primeiro:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the folder that holds &quot;EA Games&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta do jogo foi encontrada. Inicie o jogo uma vez ou use &quot;Procurar&quot; para escolher a pasta que contém &quot;EA Games&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not hold &quot;EA Games/The Sims 2&quot;. Choose the folder that holds &quot;EA Games&quot; (often Documents), or the game&apos;s folder &quot;The Sims 2&quot; itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não contém &quot;EA Games/The Sims 2&quot;. Escolha a pasta que contém &quot;EA Games&quot; (geralmente Documentos) ou a própria pasta do jogo &quot;The Sims 2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>Looked for “EA Games/The Sims 2” in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurado &quot;EA Games/The Sims 2&quot; em:</translation>
     </message>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do jogo não encontrada. Inicie o jogo ou clique com o botão direito.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ocultos não são importados.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse arquivo não existe.</translation>
     </message>
     <message>
         <source>The file could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o arquivo.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para: %1</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir o arquivo.</translation>
     </message>
     <message>
         <source>%1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele contém texto %1; aqui só é possível alterar texto de 8 bits.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as opções do jogo em</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo iniciará com as opções que tinha antes.</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as opções do jogo de</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo fica como está: as opções só podem ser alteradas aqui quando ele puder ser lido por inteiro.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapaças de teste ativadas</translation>
     </message>
     <message>
         <source>Snap Objects To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar objetos à grade</translation>
     </message>
     <message>
         <source>Allow Diagonal Object Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir posicionar objetos na diagonal</translation>
     </message>
     <message>
         <source>Show Lot Terrain Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pintura do terreno do lote</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar água de lagos do lote</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar água de lagos da vizinhança</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Carros da vizinhança à direita</translation>
     </message>
     <message>
         <source>Show Neighborhood Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carros da vizinhança</translation>
     </message>
     <message>
         <source>Show Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar efeitos</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iluminação</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a expansão sob a descrição do objeto</translation>
     </message>
     <message>
         <source>Control Pets</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar animais</translation>
     </message>
     <message>
         <source>No Kitten And Puppy Aging</source>
-        <translation type="unfinished"></translation>
+        <translation>Filhotes não envelhecem</translation>
     </message>
     <message>
         <source>Debug Cinematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar cinemáticas</translation>
     </message>
 </context>
 </TS>
