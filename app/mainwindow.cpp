@@ -107,9 +107,9 @@ QString folderKey(Mode mode, const QString &purpose)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
     : QWidget(parent)
-    , dialogs(dialogs)
+    , dialogs(seam)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));

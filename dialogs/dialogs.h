@@ -31,9 +31,10 @@ public:
     };
     struct FileAnswer {
         // So that an answer can be written as {accepted, path} and so on.
-        FileAnswer(bool accepted = false, const QString &path = {},
-                   const QString &selectedFilter = {}, const QStringList &paths = {})
-            : accepted(accepted), path(path), selectedFilter(selectedFilter), paths(paths)
+        FileAnswer(bool isAccepted = false, const QString &chosenPath = {},
+                   const QString &chosenFilter = {}, const QStringList &chosenPaths = {})
+            : accepted(isAccepted), path(chosenPath), selectedFilter(chosenFilter),
+              paths(chosenPaths)
         {
         }
         bool accepted = false;

@@ -11,7 +11,8 @@
 # the first time, and CMake reconfigures it by itself when a CMakeLists.txt
 # changes. Packages are installed only when some are missing, by apt-get as
 # root: directly when this runs as root, through sudo otherwise.
-# TAVELIN_TEST_PACKAGES=1 adds what the end-to-end tests need.
+# TAVELIN_TEST_PACKAGES=1 adds what the end-to-end tests need; TAVELIN_WERROR=1
+# makes every compiler warning an error.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,6 +49,10 @@ fi
 
 [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The test command builds with warnings as errors (TAVELIN_WERROR=1).
+if [ "${TAVELIN_WERROR:-0}" = 1 ]; then
+    cmake -S "$root" -B "$build" -DTAVELIN_WERROR=ON >/dev/null
+fi
 if [ "$#" -gt 0 ]; then
     cmake --build "$build" --parallel "$(nproc)" --target "$@"
 else

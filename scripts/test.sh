@@ -9,6 +9,6 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; 
     TAVELIN_TEST_PACKAGES=1 "$here/setup.sh" --packages-only
     exec "$here/as-sudo-user.sh" "$here/test.sh" "$@"
 fi
-TAVELIN_TEST_PACKAGES=1 "$here/setup.sh"
+TAVELIN_TEST_PACKAGES=1 TAVELIN_WERROR=1 "$here/setup.sh"
 cd "${TAVELIN_BUILD_DIR:-$root/build}"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -85,7 +85,6 @@ private slots:
         QVERIFY(!showColorDialog(dialogs, nullptr, flags, color, r, g, b));
         QCOMPARE(color, 0);
         QCOMPARE(dialogs.messages.size(), 1);
-        const QChar CR(13);
         QCOMPARE(dialogs.messages[0].text,
                  QString("COMDLG32.DLL encountered the following error while calling the "
                          "'DLG_ChooseColor' function:")

@@ -75,7 +75,6 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(showExtendedError(dialogs, true, "DLG_GetOpenFileName"));
         QCOMPARE(dialogs.messages.size(), 1);
-        const QChar CR(13);
         QCOMPARE(dialogs.messages[0].text,
                  QString("COMDLG32.DLL encountered the following error while calling the "
                          "'DLG_GetOpenFileName' function:")
@@ -97,7 +96,6 @@ private slots:
     {
         FakeDialogs dialogs;
         showProcedureError(dialogs, "CD_ShowOpen_Save", 7, "Out of memory");
-        const QChar CR(13);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Error  -  Out of memory"));
         QCOMPARE(dialogs.messages[0].text,
                  QString("Tavelin encountered the following error in the CD_ShowOpen_Save function:")
@@ -327,7 +325,6 @@ private slots:
         }
         QCOMPARE(dialogs.messages.size(), asked ? 1 : 0);
         if (asked) {
-            const QChar CR(13);
             QCOMPARE(dialogs.messages[0].text,
                      file + CR + CR + "Are you sure you want to delete this file?");
             QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Confirm File Delete"));
