@@ -1,27 +1,22 @@
 #pragma once
 
-#include "options/cheatlines.h"
-#include "media/filecopy.h"
-#include "media/tracks.h"
-
 #include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <initializer_list>
 
+class BodyShopMode;
 class Dialogs;
 class ListBox;
+class MediaMode;
 class QButtonGroup;
 class QFrame;
 class QLabel;
-class StationListModel;
-class TrackListModel;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
+class TweakMode;
 
 // The four modes, one per option button; the value is the button's id in its group.
 enum class Mode { Music = 1, Movies, Tweak, BodyShop };
@@ -43,8 +38,10 @@ private:
 };
 
 // The program's one window. Four option buttons choose the mode; updateMode()
-// re-dresses the shared content area, button row and hint line for it and
-// rebuilds the mode's content from what is on disk.
+// re-dresses the shared content area, button row and hint line for it and has
+// the mode rebuild its content from what is on disk. The window makes the
+// controls and wires them; each mode's work is done by its own class (MediaMode
+// for Music and Movies, TweakMode, BodyShopMode) on the controls it is given.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -71,7 +68,7 @@ public:
     static constexpr int ClientHeightTwips = 5535;
 
     // How long a copy runs before its progress dialog shows (tests shorten it).
-    void setProgressDelay(int milliseconds) { progressDelay = milliseconds; }
+    void setProgressDelay(int milliseconds);
 
 public slots:
     // Rebuilds the window for the selected mode from what is on disk now.
@@ -81,23 +78,6 @@ public slots:
     // Lets the player pick the game's documents folder (the window's context menu),
     // remembers it and rebuilds the mode on it.
     void chooseGameFolder();
-
-    // Music and Movies
-    void showStationTracks();
-    void refreshTracks();
-    void deleteSelectedTrack();
-    void importTrack();
-    void exportSelectedTrack();
-
-    // Body Shop
-    void changeColour();
-    void restoreDefaultBackground();
-
-    // Tweak
-    void toggleOption(QTreeWidgetItem *option);
-    void restoreDefaultOptions();
-    void deselectAllOptions();
-    void selectAllOptions();
 
 private:
     // What screen readers say about a control.
@@ -123,77 +103,41 @@ private:
 
     void addGameFolderMenu();
     void showWhyEmpty();
-
-    void reloadPreview();
-    void buildOptionTree();
-    // Sets the marks of the built tree to what the cheat lines say.
-    void showOptionStates();
-    void setAllOptions(bool on);
-    // The selected track's path as shown; and, only when that text cannot reach
-    // the file (a name that is not valid UTF-8), the path's bytes.
-    QString selectedTrackPath() const;
-    QByteArray selectedTrackNativePath() const;
-    // The folder a file dialog of the mode starts in: the one used last for
-    // `purpose` ("Import", "Export"), else the player's music or movies folder.
-    QString startFolder(const QString &purpose) const;
-    void rememberFolder(const QString &purpose, const QString &folder);
-    // Copies one after another behind one progress dialog, which is gone again
-    // when this returns; a Cancel stops the copy under way and the rest, whose
-    // results stay Cancelled.
-    struct CopyJob {
-        QString source;
-        QString target;
-        std::function<CopyResult(const CopyProgress &)> copy;
-    };
-    QList<CopyResult> runCopies(const QList<CopyJob> &jobs);
-    struct CopyFailure {
-        QString source;
-        QString target;
-        QString reason;
-    };
-    // Copies files into the picked station under Import's rules and selects them
-    // in the track list. Failures, `failures` first, are reported once, at the end.
-    void importFiles(const QStringList &files, QList<CopyFailure> failures = {});
-    // Dropped files: only the mode's kind of file is taken.
-    void importDroppedFiles(const QStringList &paths);
-    void selectTracks(const QStringList &paths);
-    void warn(const QString &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    Dialogs &dialogs;
-    QList<Control> controls;
+    Dialogs &m_dialogs;
+    QList<Control> m_controls;
 
-    QButtonGroup *modeGroup = nullptr;
-    QPushButton *musicButton = nullptr;
-    QPushButton *moviesButton = nullptr;
-    QPushButton *tweakButton = nullptr;
-    QPushButton *bodyShopButton = nullptr;
-    QPushButton *deleteButton = nullptr;
-    QPushButton *importButton = nullptr;
-    QPushButton *exportButton = nullptr;
-    QPushButton *changeColourButton = nullptr;
-    QPushButton *restoreDefaultsButton = nullptr;
-    QPushButton *restoreDefaultButton = nullptr;
-    QPushButton *deselectAllButton = nullptr;
-    QPushButton *selectAllButton = nullptr;
-    QPushButton *aboutButton = nullptr;
-    ListBox *stationList = nullptr;
-    ListBox *trackList = nullptr;
-    QTreeWidget *optionTree = nullptr;
-    QFrame *previewFrame = nullptr;
-    QLabel *preview = nullptr;
-    QLabel *hintLabel = nullptr;
+    QButtonGroup *m_modeGroup = nullptr;
+    QPushButton *m_musicButton = nullptr;
+    QPushButton *m_moviesButton = nullptr;
+    QPushButton *m_tweakButton = nullptr;
+    QPushButton *m_bodyShopButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_importButton = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_changeColourButton = nullptr;
+    QPushButton *m_restoreDefaultsButton = nullptr;
+    QPushButton *m_restoreDefaultButton = nullptr;
+    QPushButton *m_deselectAllButton = nullptr;
+    QPushButton *m_selectAllButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    ListBox *m_stationList = nullptr;
+    ListBox *m_trackList = nullptr;
+    QTreeWidget *m_optionTree = nullptr;
+    QFrame *m_previewFrame = nullptr;
+    QLabel *m_preview = nullptr;
+    QLabel *m_hintLabel = nullptr;
+
+    // Each mode's work; children of the window, made after the controls.
+    MediaMode *m_media = nullptr;
+    TweakMode *m_tweak = nullptr;
+    BodyShopMode *m_bodyShop = nullptr;
 
     // Button enabling runs between events, after anything that can change the
     // selections or the mode, and never while the program is idle.
-    QTimer buttonStateTimer;
-    int progressDelay = 500;
+    QTimer m_buttonStateTimer;
 
-    StationListModel *stationModel = nullptr; // the stations' folders, rows of stationList
-    TrackFolder tracks;                       // files of the selected station
-    TrackListModel *trackModel = nullptr;     // rows of trackList, read from tracks
-    CheatLineList cheatLines;
-
-    QString missingGameLine;    // empty once a game folder is in use
-    QString missingGameDetails;
+    QString m_missingGameLine;    // empty once a game folder is in use
+    QString m_missingGameDetails;
 };

@@ -23,7 +23,7 @@ private:
 };
 
 // The rows of the track list: the shown names of a station's files, read from
-// the TrackFolder the window keeps, made when the list shows them.
+// the TrackFolder the media mode keeps, made when the list shows them.
 class TrackListModel : public QAbstractListModel
 {
 public:

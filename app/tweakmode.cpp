@@ -1,0 +1,116 @@
+#include "app/tweakmode.h"
+
+#include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
+#include "game/gamepaths.h"
+#include "media/filecopy.h"
+#include "options/optioncatalogue.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+// Node key of an option in the tree.
+constexpr int NodeKeyRole = Qt::UserRole;
+
+} // namespace
+
+TweakMode::TweakMode(Dialogs &dialogs, QWidget *window, QTreeWidget *optionTree)
+    : QObject(window)
+    , m_dialogs(dialogs)
+    , m_optionTree(optionTree)
+{
+}
+
+void TweakMode::enter()
+{
+    // No file gives no lines: every option shows its default. So does a file
+    // that cannot be read in full, which is then never saved over.
+    const QString path = GamePaths::cheatFile();
+    m_cheatLines.load(path);
+    buildOptionTree();
+    if (m_cheatLines.state() == CheatLineList::FileState::Unreadable)
+        warn(cheatReadFailedText(path, m_cheatLines.failure()));
+}
+
+void TweakMode::buildOptionTree()
+{
+    const QSignalBlocker quiet(m_optionTree);
+    m_optionTree->clear();
+    const auto states = optionStates(m_cheatLines);
+    QList<QTreeWidgetItem *> nodes;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+        const GameOption &option = optionCatalogue[i];
+        auto *node = new QTreeWidgetItem(QStringList{QString::fromLatin1(option.label)});
+        node->setData(0, NodeKeyRole, QString::fromLatin1(option.key));
+        node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        node->setCheckState(0, states[i] ? Qt::Checked : Qt::Unchecked);
+        nodes << node;
+    }
+    m_optionTree->addTopLevelItems(nodes);
+}
+
+void TweakMode::showOptionStates()
+{
+    const QSignalBlocker quiet(m_optionTree);
+    const auto states = optionStates(m_cheatLines);
+    for (int i = 0; i < m_optionTree->topLevelItemCount() && i < int(states.size()); ++i)
+        m_optionTree->topLevelItem(i)->setCheckState(0, states[i] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TweakMode::toggleOption(QTreeWidgetItem *option)
+{
+    const QString key = option->data(0, NodeKeyRole).toString();
+    const bool on = option->checkState(0) == Qt::Checked;
+    const QString path = GamePaths::cheatFile();
+    const CheatLineList::Update done = m_cheatLines.update(
+        path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
+    switch (done.result) {
+    case CheatLineList::Update::Refused:
+        // Saving would put part of the player's file in place of all of it.
+        {
+            const QSignalBlocker quiet(m_optionTree);
+            option->setCheckState(0, on ? Qt::Unchecked : Qt::Checked);
+        }
+        warn(cheatReadFailedText(path, done.reason));
+        return;
+    case CheatLineList::Update::SaveFailed:
+        // The box now disagrees with what the game will read: say so.
+        warn(cheatSaveFailedText(path, done.reason));
+        break;
+    case CheatLineList::Update::Saved:
+        break;
+    }
+    // Another program had changed the file: show what it says now.
+    if (done.reread)
+        showOptionStates();
+}
+
+void TweakMode::setAllOptions(bool on)
+{
+    // Only the marks change; the file keeps what the player last set.
+    const QSignalBlocker quiet(m_optionTree);
+    for (int i = 0; i < m_optionTree->topLevelItemCount(); ++i)
+        m_optionTree->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void TweakMode::selectAll() { setAllOptions(true); }
+void TweakMode::deselectAll() { setAllOptions(false); }
+
+void TweakMode::restoreDefaults()
+{
+    // The options' lines go and the player's own stay. A file that cannot be
+    // changed stays as it was, and the rebuilt tree shows it again; one that
+    // cannot be read is reported by the rebuild.
+    const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GamePaths::cheatFile());
+    if (done.result == DefaultsRestored::DeleteFailed)
+        warn(deleteFailedText(done.path, done.reason));
+    else if (done.result == DefaultsRestored::SaveFailed)
+        warn(cheatSaveFailedText(done.path, done.reason));
+}
+
+void TweakMode::warn(const QString &text)
+{
+    m_dialogs.message(text, StyleExclamation, QString::fromLatin1(AppTitle));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "options/cheatlines.h"
+
+#include <QObject>
+
+class Dialogs;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// The work of Tweak: the tree of start-up options and the cheat lines behind
+// it. Ticking or clearing an option saves it at once; Select All and Deselect
+// All only change the marks.
+class TweakMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    TweakMode(Dialogs &dialogs, QWidget *window, QTreeWidget *optionTree);
+
+    // Enters Tweak: the cheat file is read again and the tree rebuilt from it.
+    void enter();
+
+    // The player ticked or cleared `option`.
+    void toggleOption(QTreeWidgetItem *option);
+    // Takes the options' lines out of the cheat file; the window rebuilds the
+    // mode afterwards, which shows what the file says now.
+    void restoreDefaults();
+    void selectAll();
+    void deselectAll();
+
+private:
+    void buildOptionTree();
+    // Sets the marks of the built tree to what the cheat lines say.
+    void showOptionStates();
+    void setAllOptions(bool on);
+    void warn(const QString &text);
+
+    Dialogs &m_dialogs;
+    QTreeWidget *m_optionTree;
+    CheatLineList m_cheatLines;
+};
