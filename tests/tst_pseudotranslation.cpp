@@ -80,7 +80,7 @@ class TestPseudoTranslation : public QObject
         QStringList names{
             "Tavelin", "tavelin", "Documents", "EA Games", "The Sims 2", "Music", "Movies",
             "Broadcast", "Config", "userStartup.cheat", "userBkg.bmp", "Rock", "cas",
-            "Create a Sim", "tvChildren", "kidzTube", "One", "One.mp3", "Two", "Two.avi",
+            "Create a Sim", "tvChildren", "KidzTube", "One", "One.mp3", "Two", "Two.avi",
             "wrong", ".mp3", "song.txt",
             "DLG_GetOpenFileName", "DLG_ChooseColor", "CD_ShowOpen_Save", "COMDLG32.DLL",
             "https://tavelin.example.org/", "broken",

@@ -324,6 +324,193 @@ geändert %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Mit diesen Knöpfen fügen Sie dem Spiel Musikdateien hinzu.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Mit diesen Knöpfen fügen Sie den Fernsehern im Spiel Filme hinzu.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Mit diesen Optionen ändern Sie, wie das Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Drücken Sie „F5“ in „Die Sims 2 Bodyshop“, um die gewählte Farbe zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Musik, Filme, Startoptionen und der Bodyshop-Hintergrund, für Ihr Spiel in Ordnung gehalten.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Entwickelt vom Projekt %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Bitte geben Sie dieses Programm nicht ohne Erlaubnis weiter.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Kein Spielordner gefunden. Zum Auswählen mit der rechten Maustaste in das Fenster klicken.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Spielordner: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Für einen anderen mit der rechten Maustaste in das Fenster klicken.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>Die Radiosender oder Fernsehkanäle des Spiels. Wählen Sie einen, um seine Titel zu sehen.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>Die Musik- oder Filmdateien des gewählten Senders.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Löscht den gewählten Titel nach einer Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Kopiert Dateien Ihrer Wahl in den gewählten Sender.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Kopiert den gewählten Titel in eine Datei, die Sie benennen.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Zeigt die Radiosender des Spiels und ihre Musik.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Zeigt die Fernsehkanäle des Spiels und ihre Filme.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Zeigt die Optionen, die das Spiel beim Start liest.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Setzt jede Startoption auf die Einstellung des Spiels zurück.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Entfernt das Häkchen jeder Startoption der Liste.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Setzt bei jeder Startoption der Liste ein Häkchen.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Bodyshop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Zeigt die Hintergrundfarbe von Die Sims 2 Bodyshop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Bodyshop-Hintergrund</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>Die Hintergrundfarbe, die der Bodyshop zeigt; leer für seine eigene.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Wählt eine neue Hintergrundfarbe für den Bodyshop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Gibt dem Bodyshop wieder seinen eigenen Hintergrund.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>Wozu die Knöpfe dieser Ansicht dienen.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Startoptionen</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Optionen, die das Spiel beim Start liest. Ein Häkchen zu setzen oder zu entfernen speichert sofort.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Wer Tavelin gemacht hat.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Spielordner wählen…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ geändert %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>%1-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Diese Dateien konnten nicht kopiert werden nach</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Kopiere %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Hier werden nur %1-Dateien importiert.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,193 @@ modificada el %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Use estos botones para añadir archivos de música al juego.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Use estos botones para añadir películas a los televisores del juego.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Use estas opciones para cambiar cómo funciona el juego.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Pulse «F5» en «Los Sims 2 Body Shop» para usar el color elegido.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Música, películas, opciones de inicio y el fondo del Body Shop, en orden para su juego.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Creado por el proyecto %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Por favor, no redistribuya este programa sin permiso.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>No se encontró la carpeta del juego. Para elegirla, haga clic derecho en la ventana.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Carpeta del juego: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Para elegir otra, haga clic derecho en la ventana.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Emisoras</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>Las emisoras de radio o canales de televisión del juego. Elija uno para ver sus pistas.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>Los archivos de música o películas de la emisora elegida.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Elimina la pista seleccionada, tras preguntar.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Copia los archivos que elija en la emisora elegida.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Copia la pista seleccionada en un archivo con el nombre que indique.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Muestra las emisoras de radio del juego y su música.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Muestra los canales de televisión del juego y sus películas.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Muestra las opciones que el juego lee al iniciarse.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Devuelve a cada opción de inicio el ajuste del propio juego.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Desmarca todas las opciones de inicio de la lista.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Marca todas las opciones de inicio de la lista.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Muestra el color de fondo de Los Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Fondo del Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>El color de fondo que muestra el Body Shop; vacío para el suyo propio.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Elige un nuevo color de fondo para el Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Devuelve al Body Shop su propio fondo.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>Para qué sirven los botones de este modo.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Opciones de inicio</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Opciones que el juego lee al iniciarse. Marcar o desmarcar una la guarda al instante.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Quién hizo Tavelin.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Elegir carpeta del juego…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ modificada el %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>Archivos %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>No se pudieron copiar estos archivos en</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Copiando %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Aquí solo se importan archivos %1.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,193 @@ modifié le %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Ces boutons ajoutent des fichiers de musique au jeu.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Ces boutons ajoutent des films aux téléviseurs du jeu.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Ces options changent le fonctionnement du jeu.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Appuyez sur « F5 » dans « Les Sims 2 Body Shop » pour utiliser la couleur.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>La musique, les films, les options de démarrage et l&apos;arrière-plan du Body Shop, bien rangés pour votre jeu.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Réalisé par le projet %1 :</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Merci de ne pas redistribuer ce programme sans autorisation.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Aucun dossier du jeu trouvé. Pour le choisir, faites un clic droit dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Dossier du jeu : %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Pour en choisir un autre, faites un clic droit dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>Les stations de radio ou chaînes de télévision du jeu. Choisissez-en une pour voir ses pistes.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Pistes</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>Les fichiers de musique ou de film de la station choisie.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Supprime la piste sélectionnée, après confirmation.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Copie les fichiers de votre choix dans la station choisie.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Copie la piste sélectionnée dans un fichier que vous nommez.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Affiche les stations de radio du jeu et leur musique.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Affiche les chaînes de télévision du jeu et leurs films.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Affiche les options que le jeu lit au démarrage.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Rend à chaque option de démarrage le réglage du jeu.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Décoche toutes les options de démarrage de la liste.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Coche toutes les options de démarrage de la liste.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Affiche la couleur d&apos;arrière-plan des Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Arrière-plan du Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>La couleur d&apos;arrière-plan qu&apos;affiche le Body Shop ; vide pour la sienne.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Changer la couleur</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Choisit une nouvelle couleur d&apos;arrière-plan pour le Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Rend au Body Shop son propre arrière-plan.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>À quoi servent les boutons de ce mode.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Options de démarrage</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Options que le jeu lit au démarrage. Cocher ou décocher une option l&apos;enregistre aussitôt.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Qui a fait Tavelin.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Choisir le dossier du jeu…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ modifié le %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>Fichiers %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Ces fichiers n&apos;ont pas pu être copiés dans</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Copie de %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Seuls les fichiers %1 sont importés ici.</translation>
     </message>
 </context>
 <context>

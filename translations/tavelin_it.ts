@@ -324,6 +324,193 @@ modificata il %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Usa questi pulsanti per aggiungere file musicali al gioco.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Usa questi pulsanti per aggiungere filmati ai televisori del gioco.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Usa queste opzioni per cambiare il funzionamento del gioco.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Premi «F5» in «The Sims 2 Body Shop» per usare il colore scelto.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Musica, filmati, opzioni di avvio e sfondo del Body Shop, tenuti in ordine per il tuo gioco.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Realizzato dal progetto %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Si prega di non ridistribuire questo programma senza autorizzazione.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Cartella del gioco non trovata. Per sceglierla, fare clic destro nella finestra.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Cartella del gioco: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Per sceglierne un&apos;altra, fare clic destro nella finestra.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stazioni</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>Le stazioni radio o i canali TV del gioco. Sceglierne uno per vederne le tracce.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>I file musicali o video della stazione scelta.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Elimina la traccia selezionata, dopo averlo chiesto.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Copia i file scelti nella stazione scelta.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Copia la traccia selezionata in un file a cui si dà un nome.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Mostra le stazioni radio del gioco e la loro musica.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Mostra i canali TV del gioco e i loro filmati.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Mostra le opzioni che il gioco legge all&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Riporta ogni opzione di avvio all&apos;impostazione del gioco.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Toglie il segno di spunta a ogni opzione di avvio dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Spunta ogni opzione di avvio dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Mostra il colore di sfondo di The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Sfondo del Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>Il colore di sfondo mostrato dal Body Shop; vuoto per il suo.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Cambia colore</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Sceglie un nuovo colore di sfondo per il Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Restituisce al Body Shop il suo sfondo.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>A cosa servono i pulsanti di questa modalità.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Opzioni di avvio</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Opzioni che il gioco legge all&apos;avvio. Spuntarne o toglierne una la salva subito.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Chi ha fatto Tavelin.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Scegli cartella del gioco…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ modificata il %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>File %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Impossibile copiare questi file in</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Copia di %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Qui si importano solo file %1.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,193 @@ gewijzigd %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Met deze knoppen voegt u muziekbestanden aan het spel toe.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Met deze knoppen voegt u films toe aan de tv&apos;s in het spel.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Met deze opties verandert u hoe het spel werkt.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Druk op &quot;F5&quot; in &quot;De Sims 2 Body Shop&quot; om de gekozen kleur te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Muziek, films, opstartopties en de Body Shop-achtergrond, op orde voor uw spel.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Gemaakt door het project %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Verspreid dit programma niet zonder toestemming.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Geen spelmap gevonden. Klik met de rechtermuisknop in het venster om er een te kiezen.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Spelmap: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Klik met de rechtermuisknop in het venster om een andere te kiezen.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Zenders</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>De radiozenders of tv-kanalen van het spel. Kies er een om de nummers te zien.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Nummers</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>De muziek- of filmbestanden van de gekozen zender.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Verwijdert het geselecteerde nummer, na een vraag.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Kopieert bestanden naar keuze naar de gekozen zender.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Kopieert het geselecteerde nummer naar een bestand dat u een naam geeft.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Toont de radiozenders van het spel en hun muziek.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Toont de tv-kanalen van het spel en hun films.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Toont de opties die het spel bij het starten leest.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Geeft elke opstartoptie de eigen instelling van het spel.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Haalt het vinkje weg bij elke opstartoptie in de lijst.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Vinkt elke opstartoptie in de lijst aan.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Toont de achtergrondkleur van De Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Achtergrond van Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>De achtergrondkleur die Body Shop toont; leeg voor de eigen achtergrond.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Kleur wijzigen</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Kiest een nieuwe achtergrondkleur voor Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Geeft Body Shop weer de eigen achtergrond.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>Waarvoor de knoppen van deze modus dienen.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Opstartopties</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Opties die het spel bij het starten leest. Een optie aan- of uitvinken slaat haar meteen op.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Wie Tavelin heeft gemaakt.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Spelmap kiezen…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ gewijzigd %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>%1-bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Deze bestanden konden niet worden gekopieerd naar</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... en nog %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Bezig met kopiëren van %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Hier worden alleen %1-bestanden geïmporteerd.</translation>
     </message>
 </context>
 <context>

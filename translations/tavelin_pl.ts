@@ -324,6 +324,193 @@ zmieniono %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Tymi przyciskami dodasz do gry pliki muzyczne.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Tymi przyciskami dodasz filmy do telewizorów w grze.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Tymi opcjami zmienisz działanie gry.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Naciśnij „F5” w „The Sims 2 Body Shop”, aby użyć wybranego koloru.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Muzyka, filmy, opcje uruchamiania i tło Body Shop, uporządkowane dla Twojej gry.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Stworzony przez projekt %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Prosimy nie rozpowszechniać tego programu bez zgody.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Nie znaleziono folderu gry. Aby go wybrać, kliknij okno prawym przyciskiem.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Folder gry: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Aby wybrać inny, kliknij okno prawym przyciskiem.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stacje</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>Stacje radiowe lub kanały telewizyjne gry. Wybierz jeden, aby zobaczyć jego utwory.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Utwory</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>Pliki muzyczne lub filmowe wybranej stacji.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Usuwa zaznaczony utwór po potwierdzeniu.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Kopiuje wybrane pliki do wybranej stacji.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Kopiuje zaznaczony utwór do pliku o podanej nazwie.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Pokazuje stacje radiowe gry i ich muzykę.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Pokazuje kanały telewizyjne gry i ich filmy.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Pokazuje opcje, które gra odczytuje przy uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Przywraca każdej opcji uruchamiania ustawienie gry.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Odznacza wszystkie opcje uruchamiania na liście.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Zaznacza wszystkie opcje uruchamiania na liście.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Pokazuje kolor tła The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Tło Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>Kolor tła wyświetlany przez Body Shop; pusty oznacza własne tło.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Zmień kolor</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Wybiera nowy kolor tła dla Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Przywraca Body Shop jego własne tło.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>Do czego służą przyciski tego trybu.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Opcje uruchamiania</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Opcje, które gra odczytuje przy uruchomieniu. Zaznaczenie lub odznaczenie zapisuje je od razu.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Kto stworzył Tavelin.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Wybierz folder gry…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ zmieniono %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>Pliki %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Nie udało się skopiować tych plików do</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... i %1 więcej.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Kopiowanie %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Tutaj importowane są tylko pliki %1.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,193 @@ alterada em %2</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Use these buttons to add music files to the game.</source>
+        <translation>Use estes botões para adicionar músicas ao jogo.</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
+        <translation>Use estes botões para adicionar filmes às TVs do jogo.</translation>
+    </message>
+    <message>
+        <source>Use these options to change how the game runs.</source>
+        <translation>Use estas opções para mudar como o jogo funciona.</translation>
+    </message>
+    <message>
+        <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
+        <translation>Pressione &quot;F5&quot; no &quot;The Sims 2 Body Shop&quot; para usar a cor escolhida.</translation>
+    </message>
+    <message>
+        <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
+        <translation>Músicas, filmes, opções de inicialização e o fundo do Body Shop, em ordem para o seu jogo.</translation>
+    </message>
+    <message>
+        <source>Made by the %1 project:</source>
+        <translation>Feito pelo projeto %1:</translation>
+    </message>
+    <message>
+        <source>Please do not redistribute this program without permission.</source>
+        <translation>Por favor, não redistribua este programa sem permissão.</translation>
+    </message>
+    <message>
+        <source>No game folder found. To choose it, right-click the window.</source>
+        <translation>Pasta do jogo não encontrada. Para escolhê-la, clique com o botão direito na janela.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Pasta do jogo: %1</translation>
+    </message>
+    <message>
+        <source>To choose another, right-click the window.</source>
+        <translation>Para escolher outra, clique com o botão direito na janela.</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Estações</translation>
+    </message>
+    <message>
+        <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
+        <translation>As estações de rádio ou canais de TV do jogo. Escolha um para ver suas faixas.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Faixas</translation>
+    </message>
+    <message>
+        <source>The music or movie files of the picked station.</source>
+        <translation>Os arquivos de música ou filme da estação escolhida.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Deletes the selected track, after asking.</source>
+        <translation>Exclui a faixa selecionada, após perguntar.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Copies files of your choice into the picked station.</source>
+        <translation>Copia arquivos de sua escolha para a estação escolhida.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Copies the selected track to a file you name.</source>
+        <translation>Copia a faixa selecionada para um arquivo com o nome que você escolher.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s radio stations and their music.</source>
+        <translation>Mostra as estações de rádio do jogo e suas músicas.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s TV channels and their movies.</source>
+        <translation>Mostra os canais de TV do jogo e seus filmes.</translation>
+    </message>
+    <message>
+        <source>Tweak</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Shows the options the game reads when it starts.</source>
+        <translation>Mostra as opções que o jogo lê ao iniciar.</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Gives every start-up option the game&apos;s own setting.</source>
+        <translation>Devolve a cada opção de inicialização a configuração do próprio jogo.</translation>
+    </message>
+    <message>
+        <source>Deselete All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Clears the tick of every start-up option in the list.</source>
+        <translation>Desmarca todas as opções de inicialização da lista.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Ticks every start-up option in the list.</source>
+        <translation>Marca todas as opções de inicialização da lista.</translation>
+    </message>
+    <message>
+        <source>Body Shop</source>
+        <translation>Body Shop</translation>
+    </message>
+    <message>
+        <source>Shows the background colour of The Sims 2 Body Shop.</source>
+        <translation>Mostra a cor de fundo de The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Body Shop background</source>
+        <translation>Fundo do Body Shop</translation>
+    </message>
+    <message>
+        <source>The background colour the Body Shop shows; empty for its own.</source>
+        <translation>A cor de fundo que o Body Shop mostra; vazio para o fundo próprio.</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <translation>Alterar cor</translation>
+    </message>
+    <message>
+        <source>Chooses a new background colour for the Body Shop.</source>
+        <translation>Escolhe uma nova cor de fundo para o Body Shop.</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Gives the Body Shop its own background again.</source>
+        <translation>Devolve ao Body Shop o seu próprio fundo.</translation>
+    </message>
+    <message>
+        <source>What the buttons of this mode are for.</source>
+        <translation>Para que servem os botões deste modo.</translation>
+    </message>
+    <message>
+        <source>Start-up options</source>
+        <translation>Opções de inicialização</translation>
+    </message>
+    <message>
+        <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
+        <translation>Opções que o jogo lê ao iniciar. Marcar ou desmarcar uma opção a salva na hora.</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Who made Tavelin.</source>
+        <translation>Quem fez o Tavelin.</translation>
+    </message>
+    <message>
+        <source>Choose Game Folder…</source>
+        <translation>Escolher pasta do jogo…</translation>
+    </message>
+</context>
+<context>
     <name>Media</name>
     <message>
         <source>It is a folder, not a file.</source>
@@ -360,6 +547,29 @@ alterada em %2</translation>
     <message>
         <source>%1 Files</source>
         <translation>Arquivos %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>These files could not be copied into</source>
+        <translation>Não foi possível copiar estes arquivos para</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e mais %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copying %1 ...</source>
+        <translation>Copiando %1 ...</translation>
+    </message>
+    <message>
+        <source>Only %1 files are imported here.</source>
+        <translation>Aqui só são importados arquivos %1.</translation>
     </message>
 </context>
 <context>
