@@ -21,12 +21,6 @@ QString mediaFilter(const QString &pattern)
         + QStringLiteral(" (*.") + ext.toLower() + QStringLiteral(")|*.") + ext.toLower();
 }
 
-QString trackShownName(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
 void TrackFolder::refresh()
 {
     m_files = {};

@@ -13,9 +13,6 @@ QString mediaExtension(const QString &pattern);
 // The dialogs' one file type: "MP3 Files (*.mp3)|*.mp3".
 QString mediaFilter(const QString &pattern);
 
-// A track as the list shows it: the file name without its last extension.
-QString trackShownName(const QString &fileName);
-
 // The files of one station that match the mode's pattern (case ignored), in
 // name order (case ignored), without hidden files and without anything that is
 // not a regular file. Holds bare names; the folder is kept beside them.

@@ -121,20 +121,32 @@ private slots:
         QCOMPARE(stationDisplayName(folder), shown);
     }
 
+    // The names the track list shows, read through the listing the window uses:
+    // the file name without its last extension, whatever the extension's case.
     void trackShownNames_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("shown");
         QTest::newRow("a.b.mp3") << "a.b.mp3" << "a.b";
         QTest::newRow("Song.MP3") << "Song.MP3" << "Song";
-        QTest::newRow(".mp3") << ".mp3" << "";
-        QTest::newRow("no dot") << "README" << "README";
+        QTest::newRow("twice") << "x.mp3.mp3" << "x.mp3";
+        QTest::newRow("blanks kept") << " spaced .mp3" << " spaced ";
+        QTest::newRow("not ASCII") << u"\u00c9t\u00e9.Mp3"_s << u"\u00c9t\u00e9"_s;
     }
     void trackShownNames()
     {
         QFETCH(QString, file);
         QFETCH(QString, shown);
-        QCOMPARE(trackShownName(file), shown);
+        GameFolder game;
+        const QString rock = game.makeDir("Music/Rock");
+        GameFolder::write(rock + '/' + file, "x");
+        TrackFolder tracks;
+        tracks.path = rock;
+        tracks.pattern = mediaPattern(false);
+        tracks.refresh();
+        QCOMPARE(tracks.count(), 1);
+        QCOMPARE(tracks.shownName(0), shown);
+        QCOMPARE(tracks.shownNames(), QStringList{shown});
     }
 
     void stationCatalogue()
