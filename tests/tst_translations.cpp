@@ -130,7 +130,10 @@ private slots:
         QVERIFY(messagesInCLocale());
         qputenv("LC_ALL", "de_DE.UTF-8");
         QVERIFY(!messagesInCLocale());
-        qputenv("LC_ALL", oldAll);
+        if (oldAll.isEmpty())
+            qunsetenv("LC_ALL");
+        else
+            qputenv("LC_ALL", oldAll);
     }
 
     void complete_data()
