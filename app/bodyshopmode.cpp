@@ -64,12 +64,11 @@ void BodyShopMode::restoreDefault()
 {
     // Without the file the Body Shop shows its own background. Behind a link it
     // is the file the game reads that goes, as a save writes there; the link
-    // stays. A file that cannot be removed stays, and the preview shows it again.
-    const QString target = fileBehindLinks(GamePaths::backgroundBitmap());
-    qint32 errNumber = 0;
-    QString errDescription;
-    if (!target.isEmpty() && !removeFile(m_dialogs, target, false, errNumber, errDescription))
-        warn(deleteFailedText(target, errDescription));
+    // stays. Anything but a plain file stays, as does a file that cannot be
+    // removed, and the preview shows it again.
+    const PlainFileRemoval removed = removePlainFile(GamePaths::backgroundBitmap());
+    if (!removed.ok())
+        warn(deleteFailedText(removed.path, removed.reason));
     reloadPreview();
 }
 

@@ -56,5 +56,7 @@ int main(int argc, char *argv[])
     dialogs.setMessageOwner(&window);
     window.load();
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    finishFolderSyncs(); // the last save's folder is on the disk too
+    return code;
 }

@@ -39,18 +39,24 @@ FileStamp stampOf(const struct stat &st)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Why something other than a plain file cannot be read as one.
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
 QString kindText(mode_t mode)
 {
-    if (S_ISDIR(mode))
-        return QCoreApplication::translate("Files", "It is a folder, not a file.");
-    if (S_ISFIFO(mode))
-        return QCoreApplication::translate("Files", "It is a pipe, not a plain file.");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("Files", "It is a device, not a plain file.");
-    if (S_ISSOCK(mode))
-        return QCoreApplication::translate("Files", "It is a socket, not a plain file.");
-    return QCoreApplication::translate("Files", "It is not a plain file.");
+    return notPlainFileText(kindOf(mode));
 }
 #endif
 
@@ -224,10 +230,69 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
 
 #endif
 
-QString fileBehindLinks(const QString &path)
+QString notPlainFileText(FileKind kind)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    return info.canonicalFilePath(); // empty when the link leads nowhere
+    switch (kind) {
+    case FileKind::Folder:
+        return QCoreApplication::translate("Files", "It is a folder, not a file.");
+    case FileKind::Pipe:
+        return QCoreApplication::translate("Files", "It is a pipe, not a plain file.");
+    case FileKind::Device:
+        return QCoreApplication::translate("Files", "It is a device, not a plain file.");
+    case FileKind::Socket:
+        return QCoreApplication::translate("Files", "It is a socket, not a plain file.");
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Other:
+        break;
+    }
+    return QCoreApplication::translate("Files", "It is not a plain file.");
 }
+
+#ifdef Q_OS_UNIX
+
+ResolvedPath resolveLinks(const QString &path)
+{
+    ResolvedPath result;
+    result.path = path;
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 40) {
+            result.error = ELOOP;
+            result.kind = FileKind::Other;
+            return result;
+        }
+        info.setFile(info.symLinkTarget());
+    }
+    result.path = info.filePath();
+    struct stat st;
+    if (::lstat(QFile::encodeName(result.path).constData(), &st) == 0) {
+        result.kind = kindOf(st.st_mode);
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        result.error = errno;
+        result.kind = FileKind::Other;
+    }
+    return result;
+}
+
+#else
+
+ResolvedPath resolveLinks(const QString &path)
+{
+    ResolvedPath result;
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    result.path = info.filePath();
+    if (info.isSymLink())
+        result.kind = FileKind::Other;
+    else if (info.isFile())
+        result.kind = FileKind::Regular;
+    else if (info.isDir())
+        result.kind = FileKind::Folder;
+    else if (info.exists())
+        result.kind = FileKind::Other;
+    return result;
+}
+
+#endif

@@ -49,6 +49,29 @@ bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes
 // read, more than maxSize bytes. An empty result means success.
 QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes);
 
-// The file a path names once symbolic links are followed: the path itself
-// when it is no link, empty for a link that leads nowhere.
-QString fileBehindLinks(const QString &path);
+// What a path names, links followed.
+enum class FileKind {
+    Missing, // nothing: no such file, or a link that leads nowhere
+    Regular, // a plain file
+    Folder,
+    Pipe,
+    Device,
+    Socket,
+    Other,   // anything else, or what could not be looked at (see error)
+};
+
+// The file a path names once symbolic links are followed, and what it is. A
+// link that leads nowhere names the file it would lead to (a save creates it
+// there), as Missing. Every reader, writer and remover follows links through
+// this one resolver.
+struct ResolvedPath {
+    QString path;  // the path itself when it is no link
+    FileKind kind = FileKind::Missing;
+    int error = 0; // the system's error when the path could not be followed
+};
+ResolvedPath resolveLinks(const QString &path);
+
+// Why what is at a path is not a plain file, for the player: "It is a
+// folder, not a file." and the like. Only plain files are read, written over
+// or removed; everything else is left as it is.
+QString notPlainFileText(FileKind kind);

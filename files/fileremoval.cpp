@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
+#include "files/fileread.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,10 +69,14 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
     if (confirm && !playerSaysYes(dialogs, path))
         return true;
     QFile file(path);
-    // A read-only file is deleted too: the player has just said so.
+#ifdef Q_OS_WIN
+    // A read-only file is deleted too: the player has just said so. Only Windows
+    // refuses to delete one; elsewhere deleting is up to the folder's rights, and
+    // the file's own mode is left alone (a hard link shares it with another name).
     const QFileInfo info(path);
     if (info.isFile() && !info.isSymLink())
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+#endif
     if (!file.remove()) {
         errNumber = qint32(file.error());
         errDescription = file.errorString();
@@ -95,8 +100,6 @@ bool removeNativeFile(Dialogs &dialogs, const QByteArray &nativeFileName, bool c
         return true;
     if (confirm && !playerSaysYes(dialogs, path))
         return true;
-    if (S_ISREG(st.st_mode))
-        ::chmod(nativeFileName.constData(), st.st_mode | S_IWUSR);
     if (::unlink(nativeFileName.constData()) != 0) {
         errNumber = qint32(QFileDevice::RemoveError);
         errDescription = qt_error_string(errno);
@@ -107,4 +110,43 @@ bool removeNativeFile(Dialogs &dialogs, const QByteArray &nativeFileName, bool c
     // Elsewhere every name the system gives is valid text.
     return removeFile(dialogs, path, confirm, errNumber, errDescription);
 #endif
+}
+
+PlainFileRemoval removePlainFile(const QString &path)
+{
+    const ResolvedPath target = resolveLinks(path);
+    PlainFileRemoval done{target.path, {}};
+    if (target.error != 0) {
+        done.reason = qt_error_string(target.error);
+        return done;
+    }
+    switch (target.kind) {
+    case FileKind::Missing:
+        return done;
+    case FileKind::Regular:
+        break;
+    default:
+        done.reason = notPlainFileText(target.kind);
+        return done;
+    }
+#ifdef Q_OS_UNIX
+    // The name is looked at again as it goes: only a plain file is removed, even
+    // if something else took its place meanwhile.
+    const QByteArray name = QFile::encodeName(target.path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        done.reason = S_ISLNK(st.st_mode)
+            ? QCoreApplication::translate("Files", "It changed while it was removed.")
+            : notPlainFileText(resolveLinks(target.path).kind);
+        return done;
+    }
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        done.reason = qt_error_string(errno);
+#else
+    QFile file(target.path);
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!file.remove() && QFileInfo::exists(target.path))
+        done.reason = file.errorString();
+#endif
+    return done;
 }

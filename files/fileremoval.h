@@ -21,3 +21,16 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
 // The question shows the name decoded, with U+FFFD for such bytes.
 bool removeNativeFile(Dialogs &dialogs, const QByteArray &nativeFileName, bool confirm,
                       qint32 &errNumber, QString &errDescription);
+
+// What removing a file behind links did.
+struct PlainFileRemoval {
+    QString path;   // the file acted on: behind a link, its target
+    QString reason; // why it was not removed; empty when it is gone or was never there
+    bool ok() const { return reason.isEmpty(); }
+};
+
+// Removes the plain file at the path or, when the path is a link, the plain file
+// it leads to; the link stays. Anything else there (a folder, a pipe, a device,
+// a socket) is left as it is, and the reason says why. Nothing there is no
+// failure.
+PlainFileRemoval removePlainFile(const QString &path);

@@ -1,8 +1,11 @@
 #include "files/filewrite.h"
 
+#include "files/fileread.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -11,7 +14,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/xattr.h>
+#include <condition_variable>
 #include <ctime>
+#include <deque>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -23,15 +30,28 @@
 
 namespace {
 
-// Our temporaries are ".<name>.tavelin-part": hidden from the lists, and told
-// apart from every other program's files by the suffix.
+// Our temporaries are ".<name>.tavelin-part", or ".<name>.<random>.tavelin-part"
+// when that name is taken by something we may not remove: hidden from the lists,
+// and told apart from every other program's files by the suffix.
 constexpr char TemporarySuffix[] = ".tavelin-part";
 constexpr qsizetype SuffixSize = sizeof TemporarySuffix - 1;
+constexpr qsizetype RandomSize = 8; // letters and digits
 
-bool hasTemporaryForm(QByteArrayView name)
+bool isRandomPart(QByteArrayView part)
 {
-    return name.size() > 1 + SuffixSize && name.startsWith('.')
-        && name.endsWith(QByteArrayView(TemporarySuffix, SuffixSize));
+    return part.size() == RandomSize && std::all_of(part.begin(), part.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+QByteArray randomPart()
+{
+    static constexpr char Alphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray part(RandomSize, Qt::Uninitialized);
+    for (char &c : part)
+        c = Alphabet[QRandomGenerator::global()->bounded(int(sizeof Alphabet - 1))];
+    return part;
 }
 
 QString reasonOf(int error)
@@ -39,34 +59,38 @@ QString reasonOf(int error)
     return qt_error_string(error);
 }
 
-// The temporary's name beside `name`. Names are at most 255 bytes nearly
-// everywhere: a long one is cut at the start of a character.
-QByteArray temporaryName(const QByteArray &name)
+// The target's name as its temporaries carry it. Names are at most 255 bytes
+// nearly everywhere: a long one is cut at the start of a character, leaving room
+// for the random part too.
+QByteArray temporaryStem(const QByteArray &name)
 {
     QByteArray middle = name;
-    const qsizetype room = 255 - 1 - SuffixSize;
+    const qsizetype room = 255 - 1 - (1 + RandomSize) - SuffixSize;
     if (middle.size() > room) {
         qsizetype cut = room;
         while (cut > 0 && (uchar(middle.at(cut)) & 0xC0) == 0x80)
             --cut;
         middle.truncate(cut);
     }
-    return '.' + middle + TemporarySuffix;
+    return '.' + middle;
 }
 
-// The file a path names once links are followed. A link that points nowhere
-// names the file it would point to, which a save then creates.
-QString followLinks(const QString &path, int *error)
+// ".<name>.tavelin-part", or with a random part ".<name>.<random>.tavelin-part".
+QByteArray temporaryName(const QByteArray &name, const QByteArray &random = {})
 {
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink(); ++hops) {
-        if (hops == 40) {
-            *error = ELOOP;
-            return {};
-        }
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
+    const QByteArray stem = temporaryStem(name);
+    return random.isEmpty() ? stem + TemporarySuffix : stem + '.' + random + TemporarySuffix;
+}
+
+// Whether an entry of the folder is one of the target's temporaries, compared
+// byte for byte: no other name, no other letter case.
+bool isTemporaryOf(QByteArrayView entry, const QByteArray &stem)
+{
+    if (!entry.startsWith(stem) || !entry.endsWith(QByteArrayView(TemporarySuffix, SuffixSize)))
+        return false;
+    const QByteArrayView middle =
+        entry.sliced(stem.size(), entry.size() - stem.size() - SuffixSize);
+    return middle.isEmpty() || (middle.startsWith('.') && isRandomPart(middle.sliced(1)));
 }
 
 int syncFile(int fd)
@@ -112,11 +136,13 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes temporaries of ours that a killed program left in `folder`: regular
-// files of exactly our form that no running program is writing. Links, folders,
-// pipes and every other program's files stay.
-void removeStaleTemporaries(const QByteArray &folder)
+// Removes the temporaries of the target `name` that a killed program left in
+// `folder`: regular files named exactly as ours for that name, that no running
+// program is writing. Links, folders, pipes, the temporaries of other files and
+// every other program's files stay.
+void removeStaleTemporaries(const QByteArray &folder, const QByteArray &name)
 {
+    const QByteArray stem = temporaryStem(name);
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
         return;
@@ -126,44 +152,152 @@ void removeStaleTemporaries(const QByteArray &folder)
         return;
     }
     while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (!hasTemporaryForm(QByteArrayView(name)))
+        const char *const entryName = entry->d_name;
+        if (!isTemporaryOf(QByteArrayView(entryName), stem))
             continue;
         struct stat named;
         if (entry->d_type != DT_REG
             && (entry->d_type != DT_UNKNOWN
-                || ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0
+                || ::fstatat(folderFd, entryName, &named, AT_SYMLINK_NOFOLLOW) != 0
                 || !S_ISREG(named.st_mode)))
             continue;
-        const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::openat(folderFd, entryName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         // The name must still be that file when it is removed.
         struct stat opened;
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && leftBehind(fd, opened)
-            && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && ::fstatat(folderFd, entryName, &named, AT_SYMLINK_NOFOLLOW) == 0
             && sameFile(named, opened))
-            ::unlinkat(folderFd, name, 0);
+            ::unlinkat(folderFd, entryName, 0);
         ::close(fd);
     }
     ::closedir(dir);
 }
 
 // After a rename the folder holds the new name; syncing it makes the rename
-// itself survive a crash. It runs beside the program: the new file's bytes are
-// on the disk already (checked), a crash before this sync ends leaves the old
-// file, and on ext4 it waits for everything else being written at the time, which
-// is no reason to keep the player waiting. Some file systems refuse to sync a
-// folder; that is no failure either.
+// itself survive a crash. One worker does it beside the program: the new file's
+// bytes are on the disk already (checked), a crash before this sync ends leaves
+// the old file, and on ext4 it waits for everything else being written at the
+// time, which is no reason to keep the player waiting. The program waits for the
+// worker when it ends. Some file systems refuse to sync a folder; that is no
+// failure either.
+class FolderSyncer
+{
+public:
+    ~FolderSyncer() { finish(); }
+
+    void add(const QByteArray &folder)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::find(m_queue.begin(), m_queue.end(), folder) == m_queue.end())
+            m_queue.push_back(folder);
+        if (!m_worker.joinable())
+            m_worker = std::thread([this] { work(); });
+        m_wake.notify_one();
+    }
+
+    void finish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_wake.notify_one();
+        }
+        if (m_worker.joinable())
+            m_worker.join();
+        const std::lock_guard lock(m_mutex);
+        m_stop = false; // a later save starts the worker again
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, with nothing left to sync
+            const QByteArray folder = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<QByteArray> m_queue;
+    bool m_stop = false;
+    std::thread m_worker;
+};
+
+FolderSyncer &folderSyncer()
+{
+    static FolderSyncer syncer; // its end waits for the last sync
+    return syncer;
+}
+
 void syncFolder(const QByteArray &folder)
 {
-    std::thread([folder] {
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        ::fsync(fd);
-        ::close(fd);
-    }).detach();
+    folderSyncer().add(folder);
+}
+
+// The old file's extended attributes (its access control list among them) go to
+// the new one, as its mode and owner do. Only a file system without them is no
+// failure.
+bool notSupported(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+QString copyExtendedAttributes(const QByteArray &from, int to)
+{
+    QByteArray names(1024, Qt::Uninitialized);
+    ssize_t size;
+    for (;;) {
+        size = ::listxattr(from.constData(), names.data(), size_t(names.size()));
+        if (size >= 0)
+            break;
+        if (notSupported(errno))
+            return {};
+        if (errno != ERANGE)
+            return reasonOf(errno);
+        const ssize_t needed = ::listxattr(from.constData(), nullptr, 0);
+        if (needed < 0)
+            return notSupported(errno) ? QString() : reasonOf(errno);
+        names.resize(qsizetype(needed) + 256);
+    }
+    QByteArray value;
+    for (qsizetype at = 0; at < size;) {
+        const char *name = names.constData() + at;
+        at += qsizetype(std::strlen(name)) + 1;
+        ssize_t length;
+        value.resize(256);
+        for (;;) {
+            length = ::getxattr(from.constData(), name, value.data(), size_t(value.size()));
+            if (length >= 0 || errno != ERANGE)
+                break;
+            const ssize_t needed = ::getxattr(from.constData(), name, nullptr, 0);
+            if (needed < 0)
+                break;
+            value.resize(qsizetype(needed) + 256);
+        }
+        if (length < 0) {
+            if (errno == ENODATA || notSupported(errno))
+                continue; // gone meanwhile, or not ours to read
+            return reasonOf(errno);
+        }
+        if (::fsetxattr(to, name, value.constData(), size_t(length), 0) != 0
+            && !notSupported(errno))
+            return reasonOf(errno);
+    }
+    return {};
 }
 
 } // namespace
@@ -188,10 +322,18 @@ QString AtomicFile::fail(const QString &reason)
 QString AtomicFile::open()
 {
     discard();
-    int error = 0;
-    m_target = m_links == FollowLink ? followLinks(m_path, &error) : m_path;
-    if (error)
-        return fail(reasonOf(error));
+    if (m_links == FollowLink) {
+        // Behind a link only a plain file is replaced, or a missing one made:
+        // never a device, a pipe or anything else the link leads to.
+        const ResolvedPath target = resolveLinks(m_path);
+        if (target.error)
+            return fail(reasonOf(target.error));
+        if (target.kind != FileKind::Regular && target.kind != FileKind::Missing)
+            return fail(notPlainFileText(target.kind));
+        m_target = target.path;
+    } else {
+        m_target = m_path;
+    }
     const QFileInfo target(m_target);
     m_folder = QFile::encodeName(target.absolutePath());
     m_targetName = QFile::encodeName(target.fileName());
@@ -201,14 +343,14 @@ QString AtomicFile::open()
     const QByteArray targetPath = QFile::encodeName(m_target);
     struct stat old;
     const bool exists = ::lstat(targetPath.constData(), &old) == 0;
-    const bool oldIsFile = exists && !S_ISLNK(old.st_mode);
+    const bool oldIsFile = exists && S_ISREG(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
         return fail(QCoreApplication::translate("Files", "It is a folder, not a file."));
     // Root replaces anything; others keep their read-only files as they are.
     if (oldIsFile && ::access(targetPath.constData(), W_OK) != 0 && errno == EACCES)
         return fail(reasonOf(EACCES));
 
-    removeStaleTemporaries(m_folder);
+    removeStaleTemporaries(m_folder, m_targetName);
 
 #ifdef O_TMPFILE
     m_fd = ::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -220,10 +362,15 @@ QString AtomicFile::open()
         return fail(reasonOf(errno));
 #endif
     for (int tries = 0; m_fd < 0; ++tries) {
-        const QByteArray name = m_folder + '/' + temporaryName(m_targetName);
+        // The plain name first; one that is taken (another program's file being
+        // written now, or something that is no file of ours) is left alone, and a
+        // name with a random part is used instead.
+        const QByteArray name =
+            m_folder + '/' + temporaryName(m_targetName, tries == 0 ? QByteArray() : randomPart());
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        // One that exists is another program's, being written now, or not a file.
+        if (fd < 0 && (errno == EEXIST || errno == ELOOP || errno == EISDIR) && tries < 8)
+            continue;
         if (fd < 0)
             return fail(reasonOf(errno));
         m_fd = fd;
@@ -236,16 +383,20 @@ QString AtomicFile::open()
         m_temporary.clear(); // not ours to remove any more
         ::close(fd);
         m_fd = -1;
-        if (tries == 2)
+        if (tries >= 8)
             return fail(reasonOf(EBUSY));
     }
     if (m_unnamed)
         lockAsOurs(m_fd);
 
-    // The new file keeps the old one's permissions and, where allowed, its owner.
+    // The new file keeps the old one's permissions, where allowed its owner, and
+    // its extended attributes.
     if (oldIsFile) {
         ::fchmod(m_fd, old.st_mode & 0777);
         [[maybe_unused]] const int owned = ::fchown(m_fd, old.st_uid, old.st_gid);
+        const QString reason = copyExtendedAttributes(targetPath, m_fd);
+        if (!reason.isEmpty())
+            return fail(reason);
     }
     return {};
 }
@@ -308,7 +459,7 @@ QString AtomicFile::commit()
     // An unnamed file gets a name of ours first: only a rename replaces a file in
     // one step.
     if (m_unnamed) {
-        const QByteArray name = m_folder + '/' + temporaryName(m_targetName);
+        QByteArray name = m_folder + '/' + temporaryName(m_targetName);
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
         const auto link = [&] {
             return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
@@ -319,7 +470,12 @@ QString AtomicFile::commit()
         };
         bool linked = link();
         if (!linked && errno == EEXIST) {
-            removeStaleTemporaries(m_folder);
+            removeStaleTemporaries(m_folder, m_targetName);
+            linked = link();
+        }
+        // Still taken, by something that is not ours to remove: another name.
+        for (int tries = 0; !linked && errno == EEXIST && tries < 8; ++tries) {
+            name = m_folder + '/' + temporaryName(m_targetName, randomPart());
             linked = link();
         }
         if (!linked)
@@ -327,7 +483,14 @@ QString AtomicFile::commit()
         m_temporary = name;
     }
 #endif
-    if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0)
+    // What took the target's place meanwhile is looked at again: only a plain
+    // file (or nothing) is replaced.
+    const QByteArray targetPath = QFile::encodeName(m_target);
+    struct stat now;
+    if (m_links == FollowLink && ::lstat(targetPath.constData(), &now) == 0
+        && !S_ISREG(now.st_mode))
+        return fail(S_ISLNK(now.st_mode) ? reasonOf(EBUSY) : notPlainFileText(resolveLinks(m_target).kind));
+    if (::rename(m_temporary.constData(), targetPath.constData()) != 0)
         return fail(reasonOf(errno));
     // The name is the target's now. Every byte was synced above, so closing has
     // nothing left to report.
@@ -362,7 +525,56 @@ void ignoreFileSizeSignal()
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-#else // Windows: Qt's own save file, which replaces the target in one step too.
+WriterLock::WriterLock(const QString &path, int waitMs)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1String("/."))
+        + QFile::encodeName(info.fileName()) + ".tavelin-lock";
+    // Never through a link, never a pipe or a device: such a name is no lock of
+    // ours, and the writer then goes without one.
+    constexpr int Flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), O_RDWR | Flags, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | (Flags & ~O_CREAT));
+    struct stat st;
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    // Another copy of the program holds it for one save at a time: wait, but
+    // never for good (a copy that hangs must not stop this one).
+    for (int waited = 0;; waited += 5) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break; // no locks here (ENOLCK, EOPNOTSUPP)
+        if (waited >= waitMs)
+            break;
+        ::usleep(5000);
+    }
+    ::close(fd);
+}
+
+WriterLock::~WriterLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // and with it the lock
+}
+
+void finishFolderSyncs()
+{
+    folderSyncer().finish();
+}
+
+#else
+// Windows keeps Qt's own save file, which replaces the target in one step too:
+// the steps above are POSIX calls (O_TMPFILE, flock, rename over an open file,
+// fsync of a folder) that have no like there, and a second hand-written branch
+// that no build here compiles or tests would rot; QSaveFile is tested by Qt.
 
 AtomicFile::AtomicFile(const QString &path, LinkHandling links)
     : m_path(path)
@@ -385,6 +597,9 @@ QString AtomicFile::open()
     // Qt's save file writes through a link; a link is left alone instead.
     if (m_links == ReplaceLink && QFileInfo(m_path).isSymbolicLink())
         return QCoreApplication::translate("Files", "It is a link to another file.");
+    const ResolvedPath target = resolveLinks(m_path);
+    if (target.kind != FileKind::Regular && target.kind != FileKind::Missing)
+        return notPlainFileText(target.kind);
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_file->errorString());
@@ -439,6 +654,14 @@ int AtomicFile::handle() const
 }
 
 void ignoreFileSizeSignal()
+{
+}
+
+// Windows has no advisory locks of this kind: writers rely on the change check.
+WriterLock::WriterLock(const QString &, int) {}
+WriterLock::~WriterLock() = default;
+
+void finishFolderSyncs()
 {
 }
 

@@ -15,10 +15,11 @@ class QSaveFile;
 //
 // While it is written the new file has no name where the system allows it
 // (Linux, most local file systems). Elsewhere (NTFS through FUSE, NFS, macOS) it
-// is ".<name>.tavelin-part" in the target's folder: hidden, and recognisably
-// ours, so that one left by a program that was killed part way is removed the
-// next time the program writes in that folder. On Windows Qt's own save file
-// does the writing. Never creates a folder; refuses a folder in the file's place.
+// is ".<name>.tavelin-part" (or ".<name>.<random>.tavelin-part" when that name
+// is taken) in the target's folder: hidden, and recognisably ours, so that one
+// left by a program that was killed part way is removed the
+// next time the program writes that file. On Windows Qt's own save file does
+// the writing (see filewrite.cpp). Never creates a folder; refuses a folder in the file's place.
 class AtomicFile
 {
 public:
@@ -72,6 +73,29 @@ private:
 // failure, an empty string on success; the old file is then left exactly as it
 // was and no partial file remains.
 QString replaceFileContents(const QString &path, QByteArrayView bytes);
+
+// An advisory lock for one writer's read, check, write and rename of a file
+// that other copies of the program may write at the same moment: a lock file of
+// ours beside it, ".<name>.tavelin-lock", which no clean-up removes. A second
+// writer waits (at most waitMs) until the first has put its file in place, then
+// reads what it wrote. Where the file system has no locks, or the lock's name
+// is taken by something else, held() is false and the writer goes on without.
+class WriterLock
+{
+public:
+    explicit WriterLock(const QString &path, int waitMs = 10000);
+    ~WriterLock();
+    WriterLock(const WriterLock &) = delete;
+    WriterLock &operator=(const WriterLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// Waits until every folder of a finished save is synced to the disk. The
+// program calls it when it ends; it also runs when the program exits.
+void finishFolderSyncs();
 
 // A write past the file size limit (ulimit -f) would kill the program; with the
 // signal ignored it fails with "File too large", and the program says so.

@@ -111,6 +111,17 @@ inline bool setterMatches(const char *line, qsizetype length, bool boolprop,
         && equalsFolded(line + head, foldedKey.data(), foldedKey.size());
 }
 
+// Whether the line is a boolprop line of exactly this key: the setter's match,
+// with a blank (or the end of the line) right after the key. A player's own
+// "boolProp useEffectsOnLots true" is no line of the option "useEffects".
+inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView foldedKey)
+{
+    if (!setterMatches(line, length, true, foldedKey))
+        return false;
+    const qsizetype end = BoolpropHeadSize + foldedKey.size();
+    return length == end || line[end] == ' ' || line[end] == '\t';
+}
+
 // Calls line(begin, length) for each line of text[from, n): a line ends at
 // LF, at CR LF or at a lone CR; a last line without an end is a line too.
 template<typename Line>
@@ -171,6 +182,22 @@ const char *wideEncoding(QByteArrayView bytes)
         return "UTF-16 (little-endian)";
     if (bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
         return "UTF-16 (big-endian)";
+    // Without a mark: some editors write UTF-16 so. Text of the game's cheats is
+    // ASCII, so every other byte is NUL; a NUL here and there in 8-bit text is
+    // no sign of it.
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
+    if (head.size() >= 2) {
+        bool oddNul = true;
+        bool evenNul = true;
+        for (qsizetype i = 0; i < head.size() && (oddNul || evenNul); ++i) {
+            if (head[i] != '\0')
+                (i % 2 ? oddNul : evenNul) = false;
+        }
+        if (oddNul)
+            return "UTF-16 (little-endian)";
+        if (evenNul)
+            return "UTF-16 (big-endian)";
+    }
     return nullptr;
 }
 
@@ -367,6 +394,9 @@ CheatLineList::Update CheatLineList::update(const QString &path,
                                             const std::function<void(CheatLineList &)> &change)
 {
     Update done;
+    // Another copy of the program that writes now finishes first: this one then
+    // reads what it wrote. Without locks the check below is all there is.
+    const WriterLock lock(path);
     // Most often the file is as it was left, which is checked without reading
     // it whole; otherwise it is read again and compared.
     const bool asLeft = m_state == FileState::Read
@@ -436,7 +466,7 @@ qsizetype CheatLineList::removeBoolpropCheats(std::span<const QByteArrayView> ke
     const char *const text = m_text.constData();
     std::erase_if(m_lines, [&](Span s) {
         return std::any_of(lowerKeys.begin(), lowerKeys.end(), [&](const QByteArray &key) {
-            return setterMatches(text + s.offset, s.length, true, key);
+            return optionLineMatches(text + s.offset, s.length, key);
         });
     });
     return qsizetype(before - m_lines.size());

@@ -82,8 +82,10 @@ public:
     // holds each key's default on entry and its state on return.
     void boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> states) const;
 
-    // Removes every line that setBoolpropCheat would replace for one of the
-    // keys; returns how many went.
+    // Removes every boolprop line of exactly one of the keys: one that
+    // setBoolpropCheat would replace, and whose key is followed by a blank or
+    // the end of the line (a longer key of the player's stays). Returns how
+    // many went.
     qsizetype removeBoolpropCheats(std::span<const QByteArrayView> keys);
     // True when no line holds anything but blanks and tabs.
     bool holdsOnlyBlankLines() const;

@@ -1,9 +1,9 @@
 #include "options/optioncatalogue.h"
 
 #include "options/cheatlines.h"
-#include "files/fileread.h"
+#include "files/fileremoval.h"
+#include "files/filewrite.h"
 
-#include <QFile>
 
 namespace {
 
@@ -43,6 +43,9 @@ void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checke
 
 DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path)
 {
+    // The read and the save (or the removal) make one step for other copies of
+    // the program that toggle at the same moment.
+    const WriterLock lock(path);
     switch (lines.load(path)) {
     case CheatLineList::FileState::Missing:
         return {};
@@ -55,10 +58,9 @@ DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path
     const qsizetype removed = lines.removeBoolpropCheats(keys);
     if (lines.holdsOnlyBlankLines()) {
         // Without the file the game starts with its own defaults.
-        const QString target = fileBehindLinks(path);
-        QFile file(target);
-        if (!target.isEmpty() && !file.remove())
-            return {DefaultsRestored::DeleteFailed, target, file.errorString()};
+        const PlainFileRemoval removed = removePlainFile(path);
+        if (!removed.ok())
+            return {DefaultsRestored::DeleteFailed, removed.path, removed.reason};
         lines.take({});
         return {};
     }

@@ -60,9 +60,9 @@ struct DefaultsRestored {
 };
 
 // Gives every option its default in the cheat file, keeping the player's own
-// lines: reads the file as it is now and removes every line that a toggle of
-// an option would replace (the linked cheat of "Control Pets" included). What
+// lines: reads the file as it is now and removes every boolprop line whose key
+// is exactly an option's key (the linked cheat of "Control Pets" included). What
 // is left is saved; a file left with nothing but blank lines is deleted, as is
-// a link's target, never the link. A file that cannot be read in full is left
-// as it is. `lines` then holds what the file holds.
+// a link's target when it is a plain file, never the link. A file that cannot
+// be read in full is left as it is. `lines` then holds what the file holds.
 DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path);

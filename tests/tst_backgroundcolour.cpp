@@ -4,6 +4,8 @@
 #include "tests/support/gamefolder.h"
 
 #include <QtEndian>
+#include "tests/support/specialfiles.h"
+
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -90,8 +92,11 @@ private slots:
         QVERIFY(QDir(game.game()).rmdir("userBkg.bmp"));
         QCOMPARE(::mkfifo(QFile::encodeName(game.background()).constData(), 0600), 0);
         QCOMPARE(backgroundColour(game.background()), std::nullopt); // a FIFO, no writer
-        QVERIFY(QFile::link("/dev/zero", game.game() + "/zero.bmp"));
-        QCOMPARE(backgroundColour(game.game() + "/zero.bmp"), std::nullopt);
+        if (canMakeDevices()) {
+            QVERIFY(makeCharDeviceAt(game.game() + "/device"));
+            QVERIFY(QFile::link("device", game.game() + "/device.bmp"));
+            QCOMPARE(backgroundColour(game.game() + "/device.bmp"), std::nullopt);
+        }
     }
 };
 

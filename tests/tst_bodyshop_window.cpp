@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include "tests/support/specialfiles.h"
+
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
@@ -139,6 +141,58 @@ private slots:
         QVERIFY(m.text.contains(m_w.game->background()));
     }
 
+    // Behind a link only a plain file is replaced or removed (or a missing one
+    // made). A pipe or a device the link leads to stays as it is, and the
+    // player hears of the failed save or delete.
+    void onlyAPlainFileIsActedOnBehindALink_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("link to a pipe") << "pipe" << "pipe";
+        QTest::newRow("link to a device") << "device" << "device";
+        QTest::newRow("link to a folder") << "folder" << "folder";
+    }
+    void onlyAPlainFileIsActedOnBehindALink()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, says);
+        const QString target = m_w.game->home() + "/outside/thing";
+        QVERIFY(QDir().mkpath(m_w.game->home() + "/outside"));
+        const QByteArray name = QFile::encodeName(target);
+        if (what == "pipe")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (what == "device" && !makeCharDeviceAt(target))
+            QSKIP("Only root can make a device node.");
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::link(target, m_w.game->background()));
+        struct stat before;
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        const auto leftAsItWas = [&] {
+            struct stat now;
+            return ::lstat(name.constData(), &now) == 0 && now.st_ino == before.st_ino
+                && now.st_mode == before.st_mode
+                && QFileInfo(m_w.game->background()).symLinkTarget() == target;
+        };
+        click("Option4");
+
+        m_w.dialogs->colorAnswers.enqueue({true, 0x3366CC});
+        click("Command4");
+        QVERIFY(leftAsItWas());
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QVERIFY2(m_w.dialogs->messages.constLast().text.contains("could not be saved"),
+                 qPrintable(m_w.dialogs->messages.constLast().text));
+        QVERIFY(m_w.dialogs->messages.constLast().text.contains(says));
+
+        click("Command6");
+        QVERIFY(leftAsItWas());
+        QCOMPARE(m_w.dialogs->messages.size(), 2);
+        QVERIFY2(m_w.dialogs->messages.constLast().text.contains("could not be deleted"),
+                 qPrintable(m_w.dialogs->messages.constLast().text));
+        QVERIFY(m_w.dialogs->messages.constLast().text.contains(says));
+        QCOMPARE(m_w.dialogs->messages.constLast().style, 48);
+    }
+
     void failedSaveIsShown_data()
     {
         QTest::addColumn<QString>("how");
@@ -215,8 +269,12 @@ private slots:
             QVERIFY(QFile::rename(pipe, background));
         else if (what == "link to a pipe")
             QVERIFY(QFile::link(pipe, background));
-        else if (what == "link to a device")
-            QVERIFY(QFile::link("/dev/zero", background));
+        else if (what == "link to a device") {
+            if (!canMakeDevices())
+                QSKIP("Only root can make a device node.");
+            QVERIFY(makeCharDeviceAt(m_w.game->home() + "/device"));
+            QVERIFY(QFile::link(m_w.game->home() + "/device", background));
+        }
         else
             QVERIFY(QDir().mkpath(background));
         const QString fifo = what == "pipe" ? background : pipe;

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <sys/wait.h>
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -149,6 +150,15 @@ private slots:
         QTest::newRow("trailing blank") << Lines{"boolProp lotWater true "} << "lotWater" << false
                                         << true;
         QTest::newRow("value 1") << Lines{"boolProp lotWater 1"} << "lotWater" << false << true;
+        // Exactly one blank, a space, between the key and the value.
+        QTest::newRow("= before the value") << Lines{"boolProp lotWater=true"} << "lotWater" << false
+                                            << true;
+        QTest::newRow("tab before the value") << Lines{"boolProp lotWater\ttrue"} << "lotWater"
+                                              << false << true;
+        QTest::newRow("tab before false") << Lines{"boolProp lotWater\tfalse"} << "lotWater" << false
+                                          << true;
+        QTest::newRow("nothing before the value") << Lines{"boolProp lotWatertrue"} << "lotWater"
+                                                  << false << true;
         QTest::newRow("no value") << Lines{"boolprop lotwater"} << "lotWater" << false << true;
         QTest::newRow("two blanks") << Lines{"boolProp  lotWater false"} << "lotWater" << false
                                     << true;
@@ -252,6 +262,7 @@ private slots:
         QCOMPARE(list.lines(),
                  (Lines{"boolProp ControlPets false", "boolProp PetActionCancel false"}));
         applyOptionToggle(list, "?moveObjects", true);
+        QVERIFY(!list.lines().isEmpty());
         QCOMPARE(list.lines().constLast(), QByteArray("moveObjects on"));
     }
 
@@ -326,11 +337,13 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("folder") << "folder" << "folder";
         QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("link to a device") << "device" << "device";
         QTest::newRow("over 64 MiB") << "large" << "too large";
         QTest::newRow("UTF-16, little-endian") << "utf16le" << "UTF-16 (little-endian)";
         QTest::newRow("UTF-16, big-endian") << "utf16be" << "UTF-16 (big-endian)";
         QTest::newRow("UTF-32, little-endian") << "utf32le" << "UTF-32 (little-endian)";
+        QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark" << "UTF-16 (little-endian)";
+        QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark" << "UTF-16 (big-endian)";
     }
     void specialFilesAreNeverRead()
     {
@@ -340,12 +353,19 @@ private slots:
         game.makeDir("Config");
         const QString path = game.cheatFile();
         QByteArray bytes;
+        if (what == "device" && !canMakeDevices())
+            QSKIP("Only root can make a device node.");
         if (!putNonFileAt(path, what)) {
             const QString text = "boolProp lotWater false\r\n";
             if (what == "utf16le")
                 bytes = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
             else if (what == "utf16be")
                 bytes = QByteArray("\xFE\xFF") + "\0b\0o\0o\0l";
+            else if (what == "utf16le-nomark")
+                bytes = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            else if (what == "utf16be-nomark")
+                for (const QChar c : text)
+                    bytes += QByteArray(1, '\0') + char(c.unicode());
             else
                 bytes = QByteArray("\xFF\xFE\0\0b\0\0\0", 8);
             GameFolder::write(path, bytes);
@@ -370,14 +390,14 @@ private slots:
         const QFileInfo after(path);
         if (what == "folder")
             QVERIFY(after.isDir());
-        else if (what == "pipe" || what == "zero")
+        else if (what == "pipe" || what == "device")
             QVERIFY(!after.isFile());
         else if (what == "large")
             QCOMPARE(after.size(), CheatLineList::MaxFileSize + 1);
         else
             QCOMPARE(GameFolder::read(path), bytes);
-        if (what == "zero")
-            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+        if (what == "device")
+            QVERIFY(after.isSymLink() && isCharDevice(deviceBeside(path)));
     }
 
     void fileAtTheSizeLimitIsRead()
@@ -540,6 +560,14 @@ private slots:
             << QByteArray("\xEF\xBB\xBF" "boolProp lotWater false\r\nintProp x 1\r\n")
             << QByteArray("\xEF\xBB\xBF" "intProp x 1\r\n");
         QTest::newRow("empty file") << QByteArray("") << QByteArray();
+        // Only a line whose key is exactly an option's goes: followed by a blank
+        // or the end of the line.
+        QTest::newRow("keys that only begin with an option's stay")
+            << QByteArray("boolProp useEffectsOnLots true\r\nboolProp useEffects false\r\n"
+                          "boolProp lotWaterDepth 3\r\nboolProp lotWater\ttrue\r\n"
+                          "boolProp carsEnabled=false\r\nboolProp carsEnabled\r\n")
+            << QByteArray("boolProp useEffectsOnLots true\r\nboolProp lotWaterDepth 3\r\n"
+                          "boolProp carsEnabled=false\r\n");
     }
     void restoreDefaultsKeepsThePlayersLines()
     {
@@ -555,6 +583,67 @@ private slots:
         const auto states = optionStates(list);
         for (size_t i = 0; i < optionCatalogue.size(); ++i)
             QCOMPARE(states[i], optionCatalogue[i].defaultOn);
+    }
+
+    // A NUL here and there is 8-bit text all the same: kept byte for byte.
+    void singleNulIsKept()
+    {
+        GameFolder game;
+        static constexpr char text[] = "intProp x 1\r\nname a\0b\r\n";
+        const QByteArray bytes(text, sizeof text - 1);
+        GameFolder::write(game.cheatFile(), bytes);
+        CheatLineList list;
+        QCOMPARE(list.load(game.cheatFile()), State::Read);
+        QCOMPARE(list.update(game.cheatFile(), [](CheatLineList &l) { l.setBoolpropCheat("lotWater", false); })
+                     .result,
+                 CheatLineList::Update::Saved);
+        QCOMPARE(GameFolder::read(game.cheatFile()), bytes + "boolProp lotWater false\r\n");
+    }
+
+    // Two copies of the program toggling at the same moment: each toggle lands,
+    // the second applied to what the first wrote. Processes, as two windows are.
+    void twoWritersAtOnceLoseNothing()
+    {
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        GameFolder::write(path, "# the player's\r\n");
+        constexpr int Rounds = 8;
+        constexpr int Toggles = 25;
+        int roundsLosing = 0;
+        for (int round = 0; round < Rounds; ++round) {
+            GameFolder::write(path, "# the player's\r\n");
+            pid_t writers[2];
+            for (int w = 0; w < 2; ++w) {
+                writers[w] = ::fork();
+                QVERIFY(writers[w] >= 0);
+                if (writers[w] == 0) {
+                    CheatLineList list;
+                    list.load(path);
+                    for (int i = 0; i < Toggles; ++i) {
+                        const QString key = QStringLiteral("w%1k%2").arg(w).arg(i);
+                        list.update(path, [&](CheatLineList &l) { l.setBoolpropCheat(key, true); });
+                    }
+                    ::_exit(0);
+                }
+            }
+            for (const pid_t writer : writers) {
+                int status = 0;
+                QCOMPARE(::waitpid(writer, &status, 0), writer);
+                QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            CheatLineList result;
+            QCOMPARE(result.load(path), State::Read);
+            int present = 0;
+            for (int w = 0; w < 2; ++w)
+                for (int i = 0; i < Toggles; ++i)
+                    present += result.isBoolpropCheatOn(QStringLiteral("w%1k%2").arg(w).arg(i));
+            QVERIFY(result.lines().contains("# the player's"));
+            if (present != 2 * Toggles)
+                ++roundsLosing;
+        }
+        qInfo("%d of %d rounds lost a toggle", roundsLosing, Rounds);
+        QCOMPARE(roundsLosing, 0);
     }
 
     void longFileLosesNothing()

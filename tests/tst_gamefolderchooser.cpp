@@ -189,6 +189,7 @@ private slots:
             QVERIFY(message(d)->isHidden());
             QCOMPARE(d.documents(), at(QStringLiteral("New")));
             d.browse();
+            QVERIFY(!starts.isEmpty());
             QCOMPARE(starts.last(), at(QStringLiteral("New")));
         }
     }

@@ -212,6 +212,7 @@ private slots:
         QCOMPARE(f.listing(), before);
 
         const NotFoundText text = notFoundText(result.lookedIn, f.home() + QLatin1Char('/'));
+        QVERIFY(text.places.size() > 4);
         QCOMPARE(text.places.first(), QStringLiteral("~/Gone"));
         QCOMPARE(text.places.at(4), QStringLiteral("~/.steam/steam/steamapps/compatdata"));
         QVERIFY(text.line.contains(QLatin1String("Start the game once")));

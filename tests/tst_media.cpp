@@ -7,6 +7,8 @@
 #include "media/stations.h"
 #include "media/tracks.h"
 
+#include "tests/support/specialfiles.h"
+
 #include <QtTest>
 #include <csignal>
 #include <ctime>
@@ -14,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -299,7 +302,11 @@ private slots:
         QCOMPARE(onFolder.status, CopyResult::Failed);
         QVERIFY(!onFolder.reason.isEmpty());
         QCOMPARE(copyFileReplacing(source, dir + "/no/such/x.mp3").status, CopyResult::Failed);
-        QCOMPARE(copyFileReplacing("/dev/zero", dir + "/zero.mp3").status, CopyResult::Failed);
+        if (canMakeDevices()) {
+            QVERIFY(makeCharDeviceAt(game.home() + "/device"));
+            QCOMPARE(copyFileReplacing(game.home() + "/device", dir + "/zero.mp3").status,
+                     CopyResult::Failed);
+        }
         QVERIFY(!QFileInfo::exists(dir + "/no"));
 
         // Nothing but the finished files is left in the folder.
@@ -378,6 +385,177 @@ private slots:
     // not another program's files, not a leftover that is a link or a folder,
     // not one that a running copy is writing (it holds a lock on it, or, where
     // the file system has no locks, has just written to it).
+    // A write clears only its own file's leftovers, compared byte for byte: when
+    // the file is a link, in the target's folder, and nothing of the player's
+    // that merely looks like a leftover.
+    void cleanUpThroughALinkTakesOnlyItsOwnLeftovers()
+    {
+        GameFolder game;
+        const QString dir = game.makeDir("Config");
+        const QString outside = game.home() + "/elsewhere";
+        GameFolder::write(outside + "/real.cheat", "old");
+        QVERIFY(QFile::link(outside + "/real.cheat", dir + "/userStartup.cheat"));
+        const QStringList players = {".notes.tavelin-part", ".Real.cheat.tavelin-part",
+                                     ".real.cheat.x.tavelin-part", ".userStartup.cheat.tavelin-part"};
+        const QStringList leftovers = {".real.cheat.tavelin-part", ".real.cheat.q1W2e3R4.tavelin-part"};
+        for (const QString &name : players + leftovers)
+            GameFolder::write(outside + '/' + name, "x");
+
+        QCOMPARE(replaceFileContents(dir + "/userStartup.cheat", "new"), QString());
+        QCOMPARE(GameFolder::read(outside + "/real.cheat"), QByteArray("new"));
+        QVERIFY(QFileInfo(dir + "/userStartup.cheat").isSymLink());
+        for (const QString &name : players)
+            QVERIFY2(GameFolder::read(outside + '/' + name) == "x", qPrintable(name));
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFileInfo::exists(outside + '/' + name), qPrintable(name));
+    }
+
+    // Something at the temporary's name that the write may not remove makes it
+    // use another name; the thing stays as it is.
+    void occupiedTemporaryNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("unnamed");
+        for (const bool unnamed : {true, false}) {
+            const char *how = unnamed ? ", unnamed temporaries" : ", named temporaries";
+            for (const char *what : {"link", "folder", "pipe", "locked file"})
+                QTest::newRow(qPrintable(what + QString(how))) << QString(what) << unnamed;
+        }
+    }
+    void occupiedTemporaryNameIsLeftAlone()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, unnamed);
+        if (!unnamed && !Fault::available())
+            QSKIP("needs the fault shim (run through ctest)");
+        Fault named(unnamed ? nullptr : Fault::NoTmpFile);
+        GameFolder game;
+        const QString dir = game.makeDir("Config");
+        const QString file = dir + "/userStartup.cheat";
+        const QString occupied = dir + "/.userStartup.cheat.tavelin-part";
+        GameFolder::write(file, "old");
+        GameFolder::write(game.home() + "/outside", "outside");
+        int locked = -1;
+        if (what == "link")
+            QVERIFY(QFile::link(game.home() + "/outside", occupied));
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(occupied));
+        else if (what == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(occupied).constData(), 0600), 0);
+        else {
+            GameFolder::write(occupied, "being written");
+            locked = ::open(QFile::encodeName(occupied).constData(), O_RDONLY);
+            QCOMPARE(::flock(locked, LOCK_EX), 0);
+        }
+        struct stat before;
+        QCOMPARE(::lstat(QFile::encodeName(occupied).constData(), &before), 0);
+
+        for (const QByteArray &bytes : {QByteArray("first"), QByteArray("second")}) {
+            QCOMPARE(replaceFileContents(file, bytes), QString());
+            QCOMPARE(GameFolder::read(file), bytes);
+        }
+        if (locked >= 0)
+            ::close(locked);
+        struct stat after;
+        QCOMPARE(::lstat(QFile::encodeName(occupied).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(GameFolder::read(game.home() + "/outside"), QByteArray("outside"));
+        // Nothing else is left behind.
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{".userStartup.cheat.tavelin-part", "userStartup.cheat"}));
+    }
+
+    // Behind a link a save replaces only a plain file, or makes a missing one:
+    // a pipe, a device or a folder the link leads to stays as it is.
+    void saveBehindALinkOnlyOverAPlainFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("plain file") << "file" << true;
+        QTest::newRow("nothing (dangling link)") << "missing" << true;
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("device") << "device" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to a pipe") << "link to a pipe" << false;
+    }
+    void saveBehindALinkOnlyOverAPlainFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, saved);
+        GameFolder game;
+        const QString dir = game.makeDir("");
+        const QString target = game.home() + "/outside/thing";
+        QVERIFY(QDir().mkpath(game.home() + "/outside"));
+        const QByteArray name = QFile::encodeName(target);
+        if (what == "file")
+            GameFolder::write(target, "old");
+        else if (what == "pipe")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (what == "device" && !makeCharDeviceAt(target))
+            QSKIP("Only root can make a device node.");
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(target));
+        else if (what == "link to a pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target + "-pipe").constData(), 0600), 0);
+            QVERIFY(QFile::link(target + "-pipe", target));
+        }
+        const QString link = dir + "/userBkg.bmp";
+        QVERIFY(QFile::link(target, link));
+        struct stat before {};
+        ::lstat(name.constData(), &before);
+
+        const QString reason = replaceFileContents(link, "new");
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (saved) {
+            QCOMPARE(reason, QString());
+            QCOMPARE(GameFolder::read(target), QByteArray("new"));
+            return;
+        }
+        QVERIFY(!reason.isEmpty());
+        struct stat after;
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (what == "link to a pipe")
+            QVERIFY(!QFileInfo(target + "-pipe").isFile());
+    }
+
+    // A save keeps the old file's extended attributes, its access control list
+    // among them, as it keeps its mode.
+    void saveKeepsExtendedAttributes()
+    {
+        GameFolder game;
+        const QString file = game.makeDir("Config") + "/userStartup.cheat";
+        GameFolder::write(file, "old");
+        const QByteArray name = QFile::encodeName(file);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        if (::setxattr(name.constData(), "user.tavelin.note", "kept", 4, 0) != 0)
+            QSKIP("This file system has no user attributes.");
+        // An access control list: the owner, user 65534 with read, the group, the
+        // mask and everyone else (the kernel's own format, version 2).
+        struct Entry { quint16 tag; quint16 perm; quint32 id; };
+        const Entry entries[] = {{0x01, 6, quint32(-1)}, {0x02, 4, 65534}, {0x04, 4, quint32(-1)},
+                                 {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}};
+        QByteArray acl("\x02\0\0\0", 4);
+        acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
+        const bool hasAcl =
+            ::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
+
+        QCOMPARE(replaceFileContents(file, "new"), QString());
+        QCOMPARE(GameFolder::read(file), QByteArray("new"));
+        char value[256];
+        const ssize_t n = ::getxattr(name.constData(), "user.tavelin.note", value, sizeof value);
+        QCOMPARE(QByteArray(value, int(std::max<ssize_t>(n, 0))), QByteArray("kept"));
+        if (hasAcl) {
+            const ssize_t m = ::getxattr(name.constData(), "system.posix_acl_access", value, sizeof value);
+            QCOMPARE(QByteArray(value, int(std::max<ssize_t>(m, 0))), acl);
+        }
+        struct stat st;
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    }
+
     void killedCopyLeavesOnlyItsOwnTemporary_data()
     {
         QTest::addColumn<bool>("unnamed");
@@ -415,11 +593,16 @@ private slots:
             : QStringList{".target.mp3.tavelin-part", "target.mp3"};
         QCOMPARE(leftAfterKill, expectedLeft);
 
-        // Leftovers of other runs, and files that only look like ours.
-        const QStringList stale = {".old.mp3.tavelin-part", ".target.mp3.tavelin-part"};
-        const QStringList others = {"target.mp3.AbC123", "target.mp3.tavelin-part",
-                                    ".target.mp3.tavelin-part.bak", ".tavelin-part",
-                                    ".Song.mp3.Tavelin-Part"};
+        // Leftovers of earlier writes of the file written next, and files that
+        // only look like them: other files' leftovers (those go when that file is
+        // written), other letter case, other random parts.
+        const QStringList stale = {".other.mp3.tavelin-part", ".other.mp3.Ab3dE6gH.tavelin-part"};
+        const QStringList others = {".old.mp3.tavelin-part", ".target.mp3.tavelin-part",
+                                    "target.mp3.AbC123", "other.mp3.tavelin-part",
+                                    ".other.mp3.tavelin-part.bak", ".tavelin-part",
+                                    ".Other.mp3.tavelin-part", ".other.MP3.tavelin-part",
+                                    ".other.mp3.Tavelin-Part", ".other.mp3.abc.tavelin-part",
+                                    ".other.mp3.Ab3dE6g!.tavelin-part", ".other.mp3..tavelin-part"};
         for (const QString &name : stale + others)
             GameFolder::write(dir + '/' + name, "x");
         // Without locks, only time tells a leftover from a file being written.
@@ -430,13 +613,13 @@ private slots:
                 QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dir + '/' + name).constData(),
                                      times, 0), 0);
         }
-        QDir().mkpath(dir + "/.folder.mp3.tavelin-part");
+        QDir().mkpath(dir + "/.other.mp3.Folder00.tavelin-part");
         GameFolder::write(game.home() + "/outside.mp3", "outside");
-        QVERIFY(QFile::link(game.home() + "/outside.mp3", dir + "/.link.mp3.tavelin-part"));
-        QVERIFY(::mkfifo(QFile::encodeName(dir + "/.pipe.mp3.tavelin-part").constData(), 0600) == 0);
+        QVERIFY(QFile::link(game.home() + "/outside.mp3", dir + "/.other.mp3.Link0000.tavelin-part"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir + "/.other.mp3.Pipe0000.tavelin-part").constData(), 0600) == 0);
         // One being written by a copy that is still running.
-        GameFolder::write(dir + "/.running.mp3.tavelin-part", "running");
-        const int running = ::open(QFile::encodeName(dir + "/.running.mp3.tavelin-part").constData(),
+        GameFolder::write(dir + "/.other.mp3.Running0.tavelin-part", "running");
+        const int running = ::open(QFile::encodeName(dir + "/.other.mp3.Running0.tavelin-part").constData(),
                                    O_RDONLY);
         QVERIFY(running >= 0);
         QCOMPARE(::flock(running, LOCK_EX) == 0, locks);
@@ -447,11 +630,11 @@ private slots:
             QVERIFY2(!QFileInfo::exists(dir + '/' + name), qPrintable(name));
         for (const QString &name : others)
             QCOMPARE(GameFolder::read(dir + '/' + name), QByteArray("x"));
-        QVERIFY(QFileInfo(dir + "/.folder.mp3.tavelin-part").isDir());
-        QVERIFY(QFileInfo(dir + "/.link.mp3.tavelin-part").isSymLink());
+        QVERIFY(QFileInfo(dir + "/.other.mp3.Folder00.tavelin-part").isDir());
+        QVERIFY(QFileInfo(dir + "/.other.mp3.Link0000.tavelin-part").isSymLink());
         QCOMPARE(GameFolder::read(game.home() + "/outside.mp3"), QByteArray("outside"));
-        QVERIFY(QFileInfo::exists(dir + "/.pipe.mp3.tavelin-part"));
-        QCOMPARE(GameFolder::read(dir + "/.running.mp3.tavelin-part"), QByteArray("running"));
+        QVERIFY(QFileInfo::exists(dir + "/.other.mp3.Pipe0000.tavelin-part"));
+        QCOMPARE(GameFolder::read(dir + "/.other.mp3.Running0.tavelin-part"), QByteArray("running"));
     }
 
     // Past the file size limit the system stops a writer with SIGXFSZ unless the

@@ -5,6 +5,8 @@
 #include "files/fileremoval.h"
 
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static const QChar NUL(0);
 
@@ -332,6 +334,36 @@ private slots:
         }
         if (!path.trimmed().isEmpty() && Target(target) != MissingFile)
             QCOMPARE(!QFileInfo::exists(file), gone);
+    }
+
+    // Deleting a name leaves the file itself alone: a track hard-linked to a
+    // read-only file of the player's library keeps that file read-only.
+    void deletionLeavesAHardLinkedFilesModeAlone()
+    {
+        GameFolder game;
+        const QString library = game.home() + "/Library/song.mp3";
+        const QString track = game.makeDir("Music/Rock") + "/song.mp3";
+        GameFolder::write(library, "music");
+        QVERIFY(QFile::setPermissions(library, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ReadOther));
+        QCOMPARE(::link(QFile::encodeName(library).constData(), QFile::encodeName(track).constData()), 0);
+        FakeDialogs dialogs;
+        dialogs.messageAnswers.enqueue(AnswerYes);
+        qint32 number = 0;
+        QString description;
+        QVERIFY(removeFile(dialogs, track, true, number, description));
+        QVERIFY(!QFileInfo::exists(track));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(library).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+        QCOMPARE(GameFolder::read(library), QByteArray("music"));
+
+        // The same through the bytes of a name that is not valid text.
+        const QByteArray odd = QFile::encodeName(game.game()) + "/Music/Rock/caf\xE9.mp3";
+        QCOMPARE(::link(QFile::encodeName(library).constData(), odd.constData()), 0);
+        QVERIFY(removeNativeFile(dialogs, odd, false, number, description));
+        QCOMPARE(::stat(QFile::encodeName(library).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
     }
 
     void deletionWithoutQuestion()

@@ -14,6 +14,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -33,36 +34,48 @@ QList<bool> defaultsBut(std::initializer_list<int> flipped)
     return marks;
 }
 
-// While alive, watches a pipe for a reader: anyone who opens it for reading
-// blocks until a writer comes, so the watcher comes, lets them go, and tells.
+// While alive, watches a pipe for anyone opening it. The kernel reports every
+// open, however short (one that does not wait, and closes at once, too); and a
+// reader that would wait for a writer is let go, so that such a fault fails
+// the test rather than hang it.
 class PipeWatch
 {
 public:
     explicit PipeWatch(const QString &path)
         : m_name(QFile::encodeName(path))
-        , m_thread([this] {
+        , m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        QVERIFY(m_inotify >= 0);
+        QVERIFY(::inotify_add_watch(m_inotify, m_name.constData(), IN_OPEN) >= 0);
+        m_thread = std::thread([this] {
             while (!m_stop) {
                 const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    m_sawReader = true;
+                if (fd >= 0)
                     ::close(fd);
-                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-        })
-    {
+        });
     }
     ~PipeWatch()
     {
         m_stop = true;
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_inotify >= 0)
+            ::close(m_inotify);
     }
-    bool sawReader() const { return m_sawReader; }
+    // Whether anyone but the watcher itself opened the pipe: the watcher's own
+    // opens succeed only while a reader has it open.
+    bool sawOpen() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(m_inotify, events, sizeof events) > 0;
+    }
 
 private:
     QByteArray m_name;
+    int m_inotify = -1;
     std::atomic<bool> m_stop = false;
-    std::atomic<bool> m_sawReader = false;
     std::thread m_thread;
 };
 
@@ -158,7 +171,7 @@ private slots:
         clickOption("Option1");
         enterTweak();
         QCOMPARE(tree()->topLevelItemCount(), 14);
-        QVERIFY(marks().constLast());
+        QVERIFY(!marks().isEmpty() && marks().constLast());
     }
 
     void toggleWritesTheFileAtOnce()
@@ -318,7 +331,7 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("folder") << "folder" << "folder";
         QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero" << "device";
+        QTest::newRow("link to a device") << "device" << "device";
         QTest::newRow("over 64 MiB") << "large" << "too large";
         QTest::newRow("UTF-16") << "utf16" << "UTF-16";
     }
@@ -328,6 +341,8 @@ private slots:
         QFETCH(QString, says);
         const QString path = m_w.game->cheatFile();
         const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
+        if (what == "device" && !canMakeDevices())
+            QSKIP("Only root can make a device node.");
         if (!putNonFileAt(path, what))
             GameFolder::write(path, utf16);
         const auto unchanged = [&] {
@@ -336,8 +351,8 @@ private slots:
                 return info.isDir();
             if (what == "pipe")
                 return info.exists() && !info.isFile() && !info.isDir() && !info.isSymLink();
-            if (what == "zero")
-                return info.symLinkTarget() == QStringLiteral("/dev/zero");
+            if (what == "device")
+                return info.isSymLink() && isCharDevice(deviceBeside(path));
             if (what == "large")
                 return info.size() == CheatLineList::MaxFileSize + 1;
             return GameFolder::read(path) == utf16;
@@ -351,7 +366,7 @@ private slots:
             clock.start();
             enterTweak();
             QVERIFY(clock.elapsed() < 2000);
-            QVERIFY(!watch || !watch->sawReader()); // a pipe is never opened for reading
+            QVERIFY(!watch || !watch->sawOpen()); // a pipe is never opened
         }
         QCOMPARE(marks(), kDefaults);
         QCOMPARE(m_w.dialogs->messages.size(), 1);

@@ -278,6 +278,10 @@ von Die Sims 2 im Ordner „EA Games/The Sims 2“ des Spielers.</translation>
         <source>The file is not open.</source>
         <translation>Die Datei ist nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Sie hat sich beim Löschen geändert.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

@@ -278,6 +278,10 @@ de Los Sims 2 en la carpeta «EA Games/The Sims 2» del jugador.</translation>
         <source>The file is not open.</source>
         <translation>El archivo no está abierto.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Cambió mientras se eliminaba.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

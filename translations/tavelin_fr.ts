@@ -278,6 +278,10 @@ des Sims 2 dans le dossier « EA Games/The Sims 2 » du joueur.</translation>
         <source>The file is not open.</source>
         <translation>Le fichier n&apos;est pas ouvert.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Il a changé pendant sa suppression.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

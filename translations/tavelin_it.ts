@@ -278,6 +278,10 @@ di The Sims 2 nella cartella «EA Games/The Sims 2» del giocatore.</translation
         <source>The file is not open.</source>
         <translation>Il file non è aperto.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>È cambiato durante la rimozione.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

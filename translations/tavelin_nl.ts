@@ -278,6 +278,10 @@ van De Sims 2 in de map &quot;EA Games/The Sims 2&quot; van de speler.</translat
         <source>The file is not open.</source>
         <translation>Het bestand is niet geopend.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Het is gewijzigd tijdens het verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

@@ -278,6 +278,10 @@ gry The Sims 2 w folderze „EA Games/The Sims 2” gracza.</translation>
         <source>The file is not open.</source>
         <translation>Plik nie jest otwarty.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Zmienił się podczas usuwania.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

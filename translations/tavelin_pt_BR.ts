@@ -278,6 +278,10 @@ de The Sims 2 na pasta &quot;EA Games/The Sims 2&quot; do jogador.</translation>
         <source>The file is not open.</source>
         <translation>O arquivo não está aberto.</translation>
     </message>
+    <message>
+        <source>It changed while it was removed.</source>
+        <translation>Ele mudou enquanto era removido.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>

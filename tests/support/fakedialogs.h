@@ -4,8 +4,37 @@
 
 #include <QList>
 #include <QQueue>
+#include <QtTest>
 #include <functional>
 #include <stdexcept>
+
+// What the seam was asked, in order. Reading an entry that is not there (the
+// first of none, because a fault stopped the program asking) fails the test
+// instead of crashing the whole run; the test then reads a blank entry.
+template<typename T>
+class Recorded : public QList<T>
+{
+public:
+    const T &at(qsizetype i) const { return checked(i); }
+    const T &operator[](qsizetype i) const { return checked(i); }
+    const T &first() const { return checked(0); }
+    const T &constFirst() const { return checked(0); }
+    const T &last() const { return checked(this->size() - 1); }
+    const T &constLast() const { return checked(this->size() - 1); }
+
+private:
+    const T &checked(qsizetype i) const
+    {
+        if (i >= 0 && i < this->size())
+            return QList<T>::at(i);
+        QTest::qFail(qPrintable(QStringLiteral("asked for entry %1 of %2 recorded")
+                                    .arg(i)
+                                    .arg(this->size())),
+                     __FILE__, __LINE__);
+        static const T blank{};
+        return blank;
+    }
+};
 
 // The seam's test side: answers queued by the test, every request recorded.
 class FakeDialogs : public Dialogs
@@ -17,20 +46,20 @@ public:
         QString title;
     };
 
-    QList<Message> messages;
+    Recorded<Message> messages;
     QQueue<int> messageAnswers;          // AnswerYes/AnswerNo; AnswerOk when empty
 
-    QList<FileRequest> fileRequests;
+    Recorded<FileRequest> fileRequests;
     QQueue<FileAnswer> fileAnswers;      // cancel when empty
 
-    QList<ColorRequest> colorRequests;
+    Recorded<ColorRequest> colorRequests;
     QQueue<ColorAnswer> colorAnswers;    // cancel when empty
 
     struct GameFolderRequest {
         QStringList candidates;
         QString current;
     };
-    QList<GameFolderRequest> gameFolderRequests;
+    Recorded<GameFolderRequest> gameFolderRequests;
     QQueue<QString> gameFolderAnswers;   // cancel when empty
 
     QQueue<qint32> dialogErrors;         // error code after each dialog; 0 when empty
