@@ -10,6 +10,7 @@
 #include "game/gamepaths.h"
 #include "media/filecopy.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -29,8 +30,10 @@ void BodyShopMode::enter()
 
 void BodyShopMode::reloadPreview()
 {
-    // Clear first, so that a missing or unreadable file leaves the preview empty.
+    // Clear first, so that a missing or unreadable file leaves the preview empty,
+    // saying what an empty preview means.
     m_preview->clear();
+    m_preview->setText(QCoreApplication::translate("BodyShopMode", "The Body Shop's own background"));
     // Read the file itself each time: QPixmap::load would answer from its cache
     // for a file rewritten within the same second. Only a plain file is read; a
     // pipe in its place would stop the window.

@@ -1,32 +1,58 @@
 #include "app/listbox.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QUrl>
 
 namespace {
 
-QStringList localFiles(const QMimeData *data)
+// The dropped files' paths as the bytes their URLs carry: a file manager
+// percent-encodes a name's own bytes, which need not be valid UTF-8, and
+// QUrl::toLocalFile() would turn those into U+FFFD and miss the file.
+QList<QByteArray> localFiles(const QMimeData *data)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     if (!data || !data->hasUrls())
         return paths;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!url.host().isEmpty()) // a share: //host/path, as toLocalFile() has it
+            path = "//" + QFile::encodeName(url.host()) + path;
+        paths << path;
+    }
     return paths;
 }
+
+// Draws the entries without the style's focus frame: some styles (Fusion among
+// them) fill that frame with a tint of the selection colour, so that the entry
+// in it looked picked when it was not. The list draws its own frame instead.
+class NoFocusFrameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
 
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
     : QListView(parent)
 {
+    setItemDelegate(new NoFocusFrameDelegate(this));
 }
 
 int ListBox::rows() const
@@ -83,17 +109,24 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 void ListBox::paintEvent(QPaintEvent *event)
 {
     QListView::paintEvent(event);
-    // Qt draws the focus frame round the current entry; an empty list has none,
-    // so the frame goes round the inside of the list.
-    if (!hasFocus() || rows() > 0)
+    if (!hasFocus())
         return;
+    // The focus frame is a thin dotted outline, nothing filled, whatever the
+    // style: round the current entry, or round the inside of a list that has none.
+    const QModelIndex current = currentIndex();
+    const bool onEntry = rows() > 0 && current.isValid();
+    QRect rect = onEntry ? visualRect(current) : viewport()->rect().adjusted(1, 1, -1, -1);
+    rect.adjust(0, 0, -1, -1);
+    if (rect.width() < 2 || rect.height() < 2)
+        return;
+    const bool picked = onEntry && selectionModel()->isSelected(current);
     QPainter painter(viewport());
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QPen pen(palette().color(picked ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)
@@ -177,7 +210,7 @@ void ListBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    const QStringList paths = localFiles(event->mimeData());
+    const QList<QByteArray> paths = localFiles(event->mimeData());
     const int row = indexAt(event->position().toPoint()).row();
     QMetaObject::invokeMethod(
         this, [this, paths, row] { emit filesDropped(paths, row); }, Qt::QueuedConnection);

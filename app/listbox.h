@@ -8,7 +8,8 @@
 //   Page Down) pick an entry, where Qt would only move its focus frame;
 // - an entry once picked stays picked: Ctrl+click and Ctrl+Space do not unpick
 //   it, so the list never disagrees with what was shown for the pick;
-// - the focus frame shows also while the list is empty;
+// - the focus frame is a thin dotted outline in every style, never a tint that
+//   could be taken for a pick, and shows also while the list is empty;
 // - a name too wide to be seen whole shows whole in a tooltip;
 // - files dropped from a file manager are handed on with the entry they fell on.
 class ListBox : public QListView
@@ -22,10 +23,11 @@ public:
     void setTakesDrops(bool takes, bool ontoEntriesOnly = false);
 
 signals:
-    // Files dropped onto the list; `row` is the entry they fell on, -1 for none.
-    // Sent once the drop is over, so that the file manager is not kept waiting
-    // while they are copied.
-    void filesDropped(const QStringList &paths, int row);
+    // Files dropped onto the list, named by their bytes (QFile::encodeName's
+    // form), so that a name that is not valid UTF-8 still reaches its file; `row`
+    // is the entry they fell on, -1 for none. Sent once the drop is over, so that
+    // the file manager is not kept waiting while they are copied.
+    void filesDropped(const QList<QByteArray> &nativePaths, int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -41,8 +42,7 @@ QString aboutText()
     return name + CR + CR
         + MainWindow::tr("Music, movies, start-up options and the Body Shop background, "
                          "kept in order for your game.")
-        + CR + CR + MainWindow::tr("Made by the %1 project:").arg(name) + CR
-        + QStringLiteral("https://tavelin.example.org/") + CR + CR
+        + CR + CR + MainWindow::tr("Made by the %1 project.").arg(name) + CR + CR
         + MainWindow::tr("Please do not redistribute this program without permission.");
 }
 
@@ -171,8 +171,16 @@ void MainWindow::buildControls()
     for (const Control *c : std::as_const(byLevel))
         c->widget->raise();
 
-    m_previewFrame->setFrameShape(QFrame::Panel);
-    m_previewFrame->setFrameShadow(QFrame::Sunken);
+    // A plain line all round: a sunken panel's light edges vanish on a light
+    // window, and the empty preview looked open on two sides.
+    m_previewFrame->setFrameShape(QFrame::Box);
+    m_previewFrame->setFrameShadow(QFrame::Plain);
+    m_previewFrame->setLineWidth(1);
+    {
+        QPalette framePalette = m_previewFrame->palette();
+        framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Dark));
+        m_previewFrame->setPalette(framePalette);
+    }
     m_previewFrame->setAutoFillBackground(true);
     m_preview = new QLabel(m_previewFrame);
     m_preview->setObjectName(QStringLiteral("Image1"));
@@ -180,8 +188,18 @@ void MainWindow::buildControls()
     m_preview->setAccessibleDescription(m_previewFrame->accessibleDescription());
     m_preview->setGeometry(m_previewFrame->contentsRect());
     m_preview->setScaledContents(true);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setWordWrap(true);
+    {
+        // The text in the window's own colour, not the frame's line colour.
+        QPalette textPalette = m_preview->palette();
+        textPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        m_preview->setPalette(textPalette);
+    }
 
     m_optionTree->setHeaderHidden(true);
+    // Screen readers read the hidden header too: "1" unless it is named.
+    m_optionTree->setHeaderLabel(tr("Start-up options"));
     m_optionTree->setRootIsDecorated(false);
     m_optionTree->setColumnCount(1);
     // One font for every row: one row is measured, not fourteen.
@@ -194,6 +212,10 @@ void MainWindow::buildControls()
     for (auto [button, mode] : {std::pair{m_musicButton, Music}, {m_moviesButton, Movies},
                                 {m_tweakButton, Tweak}, {m_bodyShopButton, BodyShop}}) {
         button->setCheckable(true);
+        // Screen readers announce a checkable button as a check box unless it is
+        // one of several exclusive ones: these are radio buttons. The group keeps
+        // them exclusive either way.
+        button->setAutoExclusive(true);
         m_modeGroup->addButton(button, int(mode));
     }
     m_musicButton->setChecked(true);
@@ -230,7 +252,7 @@ void MainWindow::buildControls()
     m_stationList->setTakesDrops(true, true);
     connect(m_stationList, &ListBox::filesDropped, m_media, &MediaMode::filesDroppedOnStation);
     connect(m_trackList, &ListBox::filesDropped, m_media,
-            [this](const QStringList &paths, int) { m_media->filesDroppedOnTracks(paths); });
+            [this](const QList<QByteArray> &paths, int) { m_media->filesDroppedOnTracks(paths); });
     connect(m_restoreDefaultsButton, &QPushButton::clicked, this, [this] {
         m_tweak->restoreDefaults();
         updateMode();
@@ -268,6 +290,10 @@ void MainWindow::updateMode()
     const Mode current = mode();
     for (const Control &c : std::as_const(m_controls))
         c.widget->setVisible(c.shownIn.contains(current));
+    // A control that shows asks to be painted through a posted event, which
+    // would come after the paint the mode button's own change has asked for:
+    // taken now, the whole switch is painted once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 
     // Then the entered mode is rebuilt from what is on disk now.
     switch (current) {

@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QProgressDialog>
-#include <QSet>
+#include <QFile>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -24,7 +24,8 @@ namespace {
 
 // The selected entry of a list, -1 when none is: not Qt's current one, since
 // focusing an empty selection makes a row current without the user picking it.
-// After an import several tracks may be selected: the first in the list counts.
+// The lists are single-choice; should several rows ever be selected, the first
+// in the list counts.
 int selectedRow(const QAbstractItemView *list)
 {
     const QModelIndexList selected = list->selectionModel()->selectedRows();
@@ -112,18 +113,18 @@ void MediaMode::stationSelectionChanged()
         showStationTracks();
 }
 
-void MediaMode::filesDroppedOnStation(const QStringList &paths, int row)
+void MediaMode::filesDroppedOnStation(const QList<QByteArray> &paths, int row)
 {
     if (row < 0 || row >= m_stationModel->rowCount() || !m_stationList->isVisible())
         return;
     m_stationList->setCurrentIndex(m_stationModel->index(row)); // picks it and lists its tracks
-    importDroppedFiles(paths);
+    importFiles(paths);
 }
 
-void MediaMode::filesDroppedOnTracks(const QStringList &paths)
+void MediaMode::filesDroppedOnTracks(const QList<QByteArray> &paths)
 {
     if (hasPickedStation() && m_trackList->isVisible())
-        importDroppedFiles(paths);
+        importFiles(paths);
 }
 
 void MediaMode::showStationTracks()
@@ -219,45 +220,44 @@ void MediaMode::importTrack()
     if (files.isEmpty())
         return;
     rememberFolder(QStringLiteral("Import"), QFileInfo(files.constFirst()).absolutePath());
-    importFiles(files);
-}
-
-void MediaMode::importDroppedFiles(const QStringList &paths)
-{
-    // As through Import, where the dialog shows only the mode's files.
-    QStringList files;
-    QList<CopyFailure> refused;
-    const QString station = m_tracks.path;
-    for (const QString &path : paths) {
-        if (QDir::match(m_tracks.pattern, QFileInfo(path).fileName()))
-            files << path;
-        else
-            refused.append({path, importTarget(path, station),
-                            tr("Only %1 files are imported here.")
-                                .arg(mediaExtension(m_tracks.pattern).toUpper())});
-    }
-    importFiles(files, refused);
-}
-
-void MediaMode::importFiles(const QStringList &files, QList<CopyFailure> failures)
-{
-    const QString station = m_tracks.path;
-    QList<CopyJob> jobs;
+    QList<QByteArray> nativeFiles;
     for (const QString &file : files)
-        jobs.append({file, importTarget(file, station), [file, station](const CopyProgress &progress) {
-                         return ::importTrack(file, station, progress);
+        nativeFiles << QFile::encodeName(file);
+    importFiles(nativeFiles);
+}
+
+void MediaMode::importFiles(const QList<QByteArray> &files)
+{
+    const QString station = m_tracks.path;
+    // Every question is answered before the first copy starts.
+    const ImportPlan plan = planImport(files, station, mediaExtension(m_tracks.pattern), m_dialogs);
+    QList<CopyFailure> failures;
+    for (const ImportPlan::Refusal &refusal : plan.refused)
+        failures.append({refusal.source, refusal.target, refusal.reason});
+    QList<CopyJob> jobs;
+    for (const ImportPlan::Copy &copy : plan.copies) {
+        const QByteArray source = copy.source;
+        const QString target = copy.target;
+        // The station's name for the track is replaced, never a file it points to.
+        jobs.append({QFile::decodeName(source), target, [source, target](const CopyProgress &progress) {
+                         return copyNativeFileReplacing(source, target, progress,
+                                                        AtomicFile::ReplaceLink);
                      }});
+    }
     const QList<CopyResult> results = runCopies(jobs);
-    QStringList imported;
+    QString firstImported;
     for (qsizetype i = 0; i < jobs.size(); ++i) {
-        if (results.at(i).ok())
-            imported << jobs.at(i).target;
-        else if (results.at(i).status == CopyResult::Failed)
+        if (results.at(i).ok()) {
+            if (firstImported.isEmpty())
+                firstImported = jobs.at(i).target;
+        } else if (results.at(i).status == CopyResult::Failed) {
             failures.append({jobs.at(i).source, jobs.at(i).target, results.at(i).reason});
+        }
     }
     refreshTracks();
-    if (!imported.isEmpty())
-        selectTracks(imported);
+    // One action, one highlight: the first file that came in.
+    if (!firstImported.isEmpty())
+        selectTrack(firstImported);
     if (failures.size() == 1) {
         const CopyFailure &failure = failures.constFirst();
         warn(copyFailedText(failure.source, failure.target, failure.reason));
@@ -269,36 +269,17 @@ void MediaMode::importFiles(const QStringList &files, QList<CopyFailure> failure
     }
 }
 
-void MediaMode::selectTracks(const QStringList &paths)
+void MediaMode::selectTrack(const QString &path)
 {
-    const QSet<QString> wanted(paths.cbegin(), paths.cend());
-    QItemSelection selection;
-    int first = -1;
-    int runStart = -1; // rows next to each other go in as one range
-    const auto closeRun = [&](int end) {
-        if (runStart >= 0)
-            selection.select(m_trackList->model()->index(runStart, 0),
-                             m_trackList->model()->index(end, 0));
-        runStart = -1;
-    };
     const int rows = int(std::min<qsizetype>(m_tracks.count(), m_trackModel->rowCount()));
     for (int i = 0; i < rows; ++i) {
-        if (!wanted.contains(m_tracks.fullPath(i))) {
-            closeRun(i - 1);
+        if (m_tracks.fullPath(i) != path)
             continue;
-        }
-        if (runStart < 0)
-            runStart = i;
-        if (first < 0)
-            first = i;
-    }
-    closeRun(rows - 1);
-    if (first < 0)
+        const QModelIndex index = m_trackList->model()->index(i, 0);
+        m_trackList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_trackList->scrollTo(index);
         return;
-    m_trackList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_trackList->selectionModel()->setCurrentIndex(m_trackList->model()->index(first, 0),
-                                                   QItemSelectionModel::NoUpdate);
-    m_trackList->scrollTo(m_trackList->model()->index(first, 0));
+    }
 }
 
 QString MediaMode::selectedTrackPath() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/filecopy.h"
+#include "media/importrules.h"
 #include "media/tracks.h"
 
 #include <QList>
@@ -43,8 +44,9 @@ public:
     void importTrack();
     void exportSelectedTrack();
     // Files dropped onto a station, or onto the picked station's tracks.
-    void filesDroppedOnStation(const QStringList &paths, int row);
-    void filesDroppedOnTracks(const QStringList &paths);
+    // They are named by their bytes (ListBox::filesDropped).
+    void filesDroppedOnStation(const QList<QByteArray> &paths, int row);
+    void filesDroppedOnTracks(const QList<QByteArray> &paths);
 
 signals:
     // The listed tracks were read again; what the buttons can do may differ.
@@ -76,12 +78,12 @@ private:
         QString target;
         QString reason;
     };
-    // Copies files into the picked station under Import's rules and selects them
-    // in the track list. Failures, `failures` first, are reported once, at the end.
-    void importFiles(const QStringList &files, QList<CopyFailure> failures = {});
-    // Dropped files: only the mode's kind of file is taken.
-    void importDroppedFiles(const QStringList &paths);
-    void selectTracks(const QStringList &paths);
+    // Copies files, named by their bytes, into the picked station under Import's
+    // rules (media/importrules.h), after its questions, and selects the first that
+    // came in. What was refused or failed is reported once, at the end.
+    void importFiles(const QList<QByteArray> &files);
+    // Selects the track of that full path alone and scrolls it into view.
+    void selectTrack(const QString &path);
     void warn(const QString &text);
 
     Dialogs &m_dialogs;

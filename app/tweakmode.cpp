@@ -49,6 +49,9 @@ void TweakMode::buildOptionTree()
         nodes << node;
     }
     m_optionTree->addTopLevelItems(nodes);
+    // Laid out now rather than from a timer after the first paint, which would
+    // then paint the rows a second time.
+    m_optionTree->doItemsLayout();
 }
 
 void TweakMode::showOptionStates()

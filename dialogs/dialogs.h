@@ -17,7 +17,8 @@ public:
     virtual ~Dialogs() = default;
 
     // Shows a message box; an empty title shows the program's title.
-    // Returns AnswerOk, AnswerYes or AnswerNo.
+    // Returns AnswerOk, AnswerYes or AnswerNo; with StyleYesNoAllExclamation also
+    // AnswerYesToAll or AnswerNoToAll.
     virtual int message(const QString &text, int style, const QString &title) = 0;
 
     struct FileRequest {

@@ -12,8 +12,17 @@ enum MessageStyle : int {
     StyleExclamation = 48,      // OK, exclamation icon
     StyleYesNoExclamation = 52, // Yes and No, exclamation icon, Yes the default
     StyleInformation = 64,      // OK, information icon
+    // Yes, Yes to All, No and No to All, exclamation icon, Yes the default: one
+    // question of several alike, whose answer may stand for the rest.
+    StyleYesNoAllExclamation = 0x10034,
 };
-enum MessageAnswer : int { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+enum MessageAnswer : int {
+    AnswerOk = 1,
+    AnswerYes = 6,
+    AnswerNo = 7,
+    AnswerYesToAll = 0x10006,
+    AnswerNoToAll = 0x10007,
+};
 
 // Line break inside message texts: a single carriage return.
 inline constexpr QChar CR = QChar(13);

@@ -6,8 +6,14 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QTreeView>
 #include <utility>
 
 namespace {
@@ -61,10 +67,83 @@ public:
     QuietDialog(const QuietDialog &) = delete;
     QuietDialog &operator=(const QuietDialog &) = delete;
     Dialog *operator->() const { return m_dialog; }
+    Dialog *get() const { return m_dialog; }
 
 private:
     Dialog *m_dialog;
 };
+
+// Qt's file dialog opens so narrow that its columns are cut ("19....KiB"): open
+// it wider, and once a folder is read give the size, type and date columns what
+// they show, and the name column the rest (or its names whole, if wider).
+void fitFileDialog(QFileDialog *dialog)
+{
+    const QFontMetrics metrics(dialog->font());
+    QSize size(std::max(dialog->width(), metrics.averageCharWidth() * 130),
+               std::max(dialog->height(), metrics.height() * 28));
+    if (const QScreen *screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(size);
+    auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = dialog->findChild<QFileSystemModel *>();
+    if (!view || !model)
+        return;
+    const auto fitColumns = [view] {
+        QHeaderView *header = view->header();
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            view->resizeColumnToContents(column);
+            others += header->sectionSize(column);
+        }
+        view->resizeColumnToContents(0);
+        header->resizeSection(0, std::max(header->sectionSize(0),
+                                          view->viewport()->width() - others));
+    };
+    // The rows are laid out after the signal: fit them on the next turn.
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view,
+                     [view, fitColumns] { QTimer::singleShot(0, view, fitColumns); });
+}
+
+// The names typed into the dialog's name field: several are each in quotes.
+QStringList typedNames(const QFileDialog *dialog)
+{
+    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return {};
+    const QString text = edit->text().trimmed();
+    if (!text.startsWith(QLatin1Char('"')))
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList names;
+    for (qsizetype at = 0;;) {
+        const qsizetype open = text.indexOf(QLatin1Char('"'), at);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+        if (close < 0)
+            break;
+        if (close > open + 1)
+            names << text.mid(open + 1, close - open - 1);
+        at = close + 1;
+    }
+    return names;
+}
+
+// Several names typed into the open dialog: Qt's answer leaves out those that
+// are not plain files it lists (a pipe, a link to a device, a name that does not
+// exist) without a word. The caller names each of them with its reason, so the
+// answer keeps every typed name, in the order typed, when it holds all that Qt
+// chose.
+QStringList withTypedNames(const QFileDialog *dialog, const QStringList &chosen)
+{
+    const QStringList typed = typedNames(dialog);
+    if (typed.size() < 2)
+        return chosen;
+    QStringList paths;
+    for (const QString &name : typed)
+        paths << QDir::cleanPath(dialog->directory().absoluteFilePath(name));
+    for (const QString &path : chosen)
+        if (!paths.contains(QDir::cleanPath(path)))
+            return chosen;
+    return paths;
+}
 
 } // namespace
 
@@ -82,6 +161,22 @@ int QtDialogs::message(const QString &text, int style, const QString &title)
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    case StyleYesNoAllExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No
+                               | QMessageBox::NoToAll);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return AnswerYes;
+        case QMessageBox::YesToAll:
+            return AnswerYesToAll;
+        case QMessageBox::NoToAll:
+            return AnswerNoToAll;
+        default:
+            return AnswerNo;
+        }
     case StyleInformation:
         box.setIcon(QMessageBox::Information);
         break;
@@ -109,11 +204,14 @@ Dialogs::FileAnswer QtDialogs::chooseFile(const FileRequest &request)
     // The game's files come from Windows, where "SONG.MP3" is an MP3 file too.
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setDefaultSuffix(request.defaultExt);
+    fitFileDialog(dialog.get());
     FileAnswer answer;
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return answer;
     answer.accepted = true;
     answer.paths = dialog->selectedFiles();
+    if (request.open && request.multiple)
+        answer.paths = withTypedNames(dialog.get(), answer.paths);
     answer.path = answer.paths.constFirst();
     answer.selectedFilter = dialog->selectedNameFilter();
     return answer;

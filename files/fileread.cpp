@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -60,6 +62,33 @@ QString kindText(mode_t mode)
 }
 #endif
 
+// Memory a large file is read into for the first time: the system hands it out
+// one 4 KiB page at a time, at the first write to each, and on a virtual
+// machine each of those costs the time of copying several. Asked for in 2 MiB
+// pages and made ready in one call, a 30 MB file's first read takes about ten
+// milliseconds instead of more than a hundred. Both are wishes: a system that
+// cannot grant them reads as before.
+void prepareLargeBuffer(QByteArray &bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr qsizetype Worthwhile = qsizetype(4) << 20;
+    if (bytes.size() < Worthwhile)
+        return;
+    const auto alignedWithin = [&bytes](quintptr unit) {
+        const quintptr begin = (quintptr(bytes.data()) + unit - 1) & ~(unit - 1);
+        const quintptr end = (quintptr(bytes.data()) + quintptr(bytes.size())) & ~(unit - 1);
+        return std::pair{reinterpret_cast<void *>(begin), std::size_t(end > begin ? end - begin : 0)};
+    };
+    const auto [large, largeSize] = alignedWithin(quintptr(2) << 20);
+    ::madvise(large, largeSize, MADV_HUGEPAGE);
+    constexpr int PopulateWrite = 23; // MADV_POPULATE_WRITE, Linux 5.14 on
+    const auto [pages, pagesSize] = alignedWithin(quintptr(::sysconf(_SC_PAGESIZE)));
+    ::madvise(pages, pagesSize, PopulateWrite);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
 } // namespace
 
 QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
@@ -76,6 +105,7 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
     if (!bytes.isDetached())
         bytes = QByteArray(); // nothing to reuse, and nothing to copy
     bytes.resize(qsizetype(expectedSize));
+    prepareLargeBuffer(bytes);
     qint64 done = 0;
     while (done < expectedSize) {
         const qint64 n = device.read(bytes.data() + done, expectedSize - done);

@@ -162,12 +162,12 @@ CopyResult copyOpenFile(QFile &in, const QString &target, const CopyProgress &pr
 } // namespace
 
 CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString &target,
-                                   const CopyProgress &progress)
+                                   const CopyProgress &progress, AtomicFile::LinkHandling links)
 {
     const QString source = QFile::decodeName(nativeSource);
 #ifdef Q_OS_UNIX
     if (QFile::encodeName(source) == nativeSource)
-        return copyFileReplacing(source, target, progress);
+        return copyFileReplacing(source, target, progress, links);
     // The same checks as above, on the bytes: itself, then only plain files.
     const auto failed = [](const QString &reason) { return CopyResult{CopyResult::Failed, reason}; };
     struct stat from;
@@ -189,10 +189,10 @@ CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString
         ::close(fd);
         return failed(in.errorString());
     }
-    return copyOpenFile(in, target, progress, AtomicFile::FollowLink);
+    return copyOpenFile(in, target, progress, links);
 #else
     // Elsewhere every name the system gives is valid text.
-    return copyFileReplacing(source, target, progress);
+    return copyFileReplacing(source, target, progress, links);
 #endif
 }
 

@@ -25,7 +25,8 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
 // The same from a source named by the bytes the system gives (QFile::encodeName's
 // form): on Unix a name that is not valid UTF-8 has no QString that reaches it.
 CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString &target,
-                                   const CopyProgress &progress = {});
+                                   const CopyProgress &progress = {},
+                                   AtomicFile::LinkHandling links = AtomicFile::FollowLink);
 
 // Imports a track: copies `source` into the station folder under its own file
 // name. Hidden files and names that do not exist are refused with a reason,

@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -41,24 +40,7 @@ bool endsWithIgnoringCase(const char *name, std::size_t size, QByteArrayView suf
 
 bool isAsciiBytes(const char *p, std::size_t size)
 {
-    quint64 any = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, p + i, 8);
-        any |= word;
-    }
-    for (; i < size; ++i)
-        any |= uchar(p[i]);
-    return (any & 0x8080808080808080u) == 0;
-}
-
-// Eight ASCII bytes at once, A to Z lowered.
-quint64 lowerAsciiWord(quint64 word)
-{
-    const quint64 aboveZ = word + 0x2525252525252525u; // high bit set from 'Z' + 1 on
-    const quint64 fromA = word + 0x3f3f3f3f3f3f3f3fu;  // high bit set from 'A' on
-    return word | ((fromA & ~aboveZ & 0x8080808080808080u) >> 2);
+    return std::all_of(p, p + size, [](char c) { return uchar(c) < 0x80; });
 }
 
 // Two pure-ASCII names (each followed by a 0 byte), case ignored: the same order
@@ -195,19 +177,18 @@ void FolderListing::removeInexact()
 
 void FolderListing::sort()
 {
-    // Pure-ASCII names, nearly all of them, compare by their first sixteen bytes
-    // lowered, then with the C library. The others are folded once, before
-    // sorting, and compare with any name code unit by code unit, which keeps one
-    // order over both kinds.
+    // Pure-ASCII names, nearly all of them, compare with the C library. The
+    // others are folded once, before sorting, and compare with any name code
+    // unit by code unit, which keeps one order over both kinds. (Comparing
+    // first by the names' first sixteen bytes lowered, as two numbers, took a
+    // third off the sort's instructions but only about a tenth off a click on
+    // a station of 20,000 tracks, whose time goes mostly to reading the folder.)
     struct Wide {
         QString text;
         QString folded;
     };
     std::vector<Wide> wide;
     struct Key {
-        // A pure-ASCII name's first 16 bytes in lower case, high byte first: most
-        // pairs differ there and compare as two numbers.
-        quint64 prefix[2];
         const char *name; // followed by a 0 byte
         quint32 size;
         int wide;         // index in `wide`, -1 for a pure-ASCII name
@@ -216,15 +197,8 @@ void FolderListing::sort()
     keys.reserve(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries[i];
-        Key key{{0, 0}, m_names.constData() + e.offset, e.size, -1};
-        if (e.ascii) {
-            // Shorter names end in zeros, which come before every character, as
-            // the end of a name does.
-            char first[16] = {};
-            std::memcpy(first, key.name, std::min<quint32>(e.size, 16));
-            key.prefix[0] = lowerAsciiWord(qFromBigEndian<quint64>(first));
-            key.prefix[1] = lowerAsciiWord(qFromBigEndian<quint64>(first + 8));
-        } else {
+        Key key{m_names.constData() + e.offset, e.size, -1};
+        if (!e.ascii) {
             key.wide = int(wide.size());
             QString text = name(qsizetype(i));
             QString folded = text.toCaseFolded();
@@ -240,10 +214,6 @@ void FolderListing::sort()
     };
     std::sort(keys.begin(), keys.end(), [&side](const Key &a, const Key &b) {
         if (a.wide < 0 && b.wide < 0) {
-            if (a.prefix[0] != b.prefix[0])
-                return a.prefix[0] < b.prefix[0];
-            if (a.prefix[1] != b.prefix[1])
-                return a.prefix[1] < b.prefix[1];
             const int c = compareAsciiIgnoringCase(a.name, b.name);
             return c != 0 ? c < 0 : std::strcmp(a.name, b.name) < 0;
         }

@@ -55,7 +55,7 @@ DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path
         break;
     }
     const auto keys = writtenKeys();
-    const qsizetype removed = lines.removeBoolpropCheats(keys);
+    const qsizetype removedLines = lines.removeBoolpropCheats(keys);
     if (lines.holdsOnlyBlankLines()) {
         // Without the file the game starts with its own defaults.
         const PlainFileRemoval removed = removePlainFile(path);
@@ -65,7 +65,7 @@ DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path
         return {};
     }
     // Nothing of the options in it: the player's file stays byte for byte.
-    if (removed == 0)
+    if (removedLines == 0)
         return {};
     const QString reason = lines.save(path);
     if (!reason.isEmpty())

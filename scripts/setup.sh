@@ -28,8 +28,10 @@ fi
 packages="cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 if [ "${TAVELIN_TEST_PACKAGES:-0}" = 1 ]; then
     # End-to-end tests: their own X server, a pointer and keyboard, window queries;
-    # checks of the desktop entry, the metainfo, the scalable icon and the package.
+    # checks of the desktop entry, the metainfo, the scalable icon and the package;
+    # what screen readers are told, through the accessibility bus (AT-SPI).
     packages="$packages xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin"
+    packages="$packages at-spi2-core dbus-daemon python3-pyatspi"
 fi
 
 missing=""

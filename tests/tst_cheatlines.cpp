@@ -339,11 +339,11 @@ private slots:
         QTest::newRow("pipe") << "pipe" << "pipe";
         QTest::newRow("link to a device") << "device" << "device";
         QTest::newRow("over 64 MiB") << "large" << "too large";
-        QTest::newRow("UTF-16, little-endian") << "utf16le" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian") << "utf16be" << "UTF-16 (big-endian)";
-        QTest::newRow("UTF-32, little-endian") << "utf32le" << "UTF-32 (little-endian)";
-        QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark" << "UTF-16 (big-endian)";
+        QTest::newRow("UTF-16, little-endian") << "utf16le.cheat" << "UTF-16 (little-endian)";
+        QTest::newRow("UTF-16, big-endian") << "utf16be.cheat" << "UTF-16 (big-endian)";
+        QTest::newRow("UTF-32, little-endian") << "utf32le.cheat" << "UTF-32 (little-endian)";
+        QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark.cheat" << "UTF-16 (little-endian)";
+        QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark.cheat" << "UTF-16 (big-endian)";
     }
     void specialFilesAreNeverRead()
     {
@@ -355,19 +355,10 @@ private slots:
         QByteArray bytes;
         if (what == "device" && !canMakeDevices())
             QSKIP("Only root can make a device node.");
+        // Text in another encoding comes from a file of tests/data/encodings.
         if (!putNonFileAt(path, what)) {
-            const QString text = "boolProp lotWater false\r\n";
-            if (what == "utf16le")
-                bytes = "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-            else if (what == "utf16be")
-                bytes = QByteArray("\xFE\xFF") + "\0b\0o\0o\0l";
-            else if (what == "utf16le-nomark")
-                bytes = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-            else if (what == "utf16be-nomark")
-                for (const QChar c : text)
-                    bytes += QByteArray(1, '\0') + char(c.unicode());
-            else
-                bytes = QByteArray("\xFF\xFE\0\0b\0\0\0", 8);
+            bytes = GameFolder::read(QStringLiteral(TAVELIN_TEST_DATA "/encodings/") + what);
+            QVERIFY2(!bytes.isEmpty(), qPrintable(what));
             GameFolder::write(path, bytes);
         }
 

@@ -1,6 +1,8 @@
 // Station names, the station and track listings, and copying.
 #include "tests/support/faultshim.h"
 #include "media/filecopy.h"
+#include "media/importrules.h"
+#include "tests/support/fakedialogs.h"
 #include "tests/support/filesizelimit.h"
 #include "files/filewrite.h"
 #include "tests/support/gamefolder.h"
@@ -15,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <fcntl.h>
@@ -743,6 +746,240 @@ private slots:
         QCOMPARE(copyFileReplacing(track, chosen).status, CopyResult::Copied);
         QVERIFY(QFileInfo(chosen).isSymLink());
         QCOMPARE(GameFolder::read(library + "/Song.mp3"), QByteArray("the new song"));
+    }
+
+    // What Import takes, from a file's first bytes: a table of small fixtures.
+    void mediaKindFromFirstBytes_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("looksRight");
+        const QByteArray frame("\xFF\xFB\x90\x64", 4); // MPEG-1 layer III, 128 kbit/s, 44.1 kHz
+        QTest::newRow("mp3 with ID3 tag") << QByteArray("ID3\x04\x00\x00\x00\x00\x00\x21", 10) << "mp3" << true;
+        QTest::newRow("mp3 frame header") << frame << "mp3" << true;
+        QTest::newRow("MP3 in capitals") << frame << "MP3" << true;
+        QTest::newRow("mpeg-2.5 layer III") << QByteArray("\xFF\xE3\x18\xC4", 4) << "mp3" << true;
+        QTest::newRow("reserved version") << QByteArray("\xFF\xEB\x90\x64", 4) << "mp3" << false;
+        QTest::newRow("reserved layer") << QByteArray("\xFF\xF9\x90\x64", 4) << "mp3" << false;
+        QTest::newRow("bad bit rate") << QByteArray("\xFF\xFB\xF0\x64", 4) << "mp3" << false;
+        QTest::newRow("reserved sample rate") << QByteArray("\xFF\xFB\x9C\x64", 4) << "mp3" << false;
+        QTest::newRow("half a header") << QByteArray("\xFF\xFB", 2) << "mp3" << false;
+        QTest::newRow("ogg named mp3") << QByteArray("OggS\x00\x02") << "mp3" << false;
+        QTest::newRow("text named mp3") << QByteArray("hello, world") << "mp3" << false;
+        QTest::newRow("empty mp3") << QByteArray() << "mp3" << false;
+        QTest::newRow("avi") << QByteArray("RIFF\x10\x00\x00\x00" "AVI ", 12) << "avi" << true;
+        QTest::newRow("wave named avi") << QByteArray("RIFF\x10\x00\x00\x00" "WAVE", 12) << "avi" << false;
+        QTest::newRow("avi cut short") << QByteArray("RIFF\x10\x00\x00\x00" "AV", 10) << "avi" << false;
+        QTest::newRow("mp3 named avi") << frame << "avi" << false;
+        QTest::newRow("avi named mp3") << QByteArray("RIFF\x10\x00\x00\x00" "AVI ", 12) << "mp3" << false;
+    }
+    void mediaKindFromFirstBytes()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, extension);
+        QFETCH(bool, looksRight);
+        QCOMPARE(looksLikeMedia(head, extension), looksRight);
+    }
+
+    // The verdict on one chosen or dropped file, before anything is copied.
+    void importCheck_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reason");
+        const int takes = TrackCheck::Takes, refused = TrackCheck::Refused,
+                  doubtful = TrackCheck::Doubtful;
+        QTest::newRow("mp3") << "Song.mp3"_ba << "mp3" << takes << "";
+        QTest::newRow("MP3 in capitals") << "LOUD.MP3"_ba << "mp3" << takes << "";
+        // Reached by its bytes (it holds text, so it is doubtful, not missing).
+        QTest::newRow("name not UTF-8") << "caf\xe9.mp3"_ba << "mp3" << doubtful
+                                        << "It does not look like an MP3 file: the game may not play it.";
+        QTest::newRow("avi in Movies") << "Film.avi"_ba << "avi" << takes << "";
+        QTest::newRow("ogg") << "Tune.ogg"_ba << "mp3" << refused
+                             << "The game plays only files ending in .mp3 here.";
+        QTest::newRow("mp3 in Movies") << "Song.mp3"_ba << "avi" << refused
+                                       << "The game plays only files ending in .avi here.";
+        QTest::newRow("no extension") << "mp3"_ba << "mp3" << refused
+                                      << "The game plays only files ending in .mp3 here.";
+        QTest::newRow("ogg named mp3") << "Ogg.mp3"_ba << "mp3" << doubtful
+                                       << "It does not look like an MP3 file: the game may not play it.";
+        QTest::newRow("empty mp3") << "Empty.mp3"_ba << "mp3" << doubtful
+                                   << "It does not look like an MP3 file: the game may not play it.";
+        QTest::newRow("hidden") << ".Song.mp3"_ba << "mp3" << refused << "Hidden files are not imported.";
+        QTest::newRow("missing") << "Gone.mp3"_ba << "mp3" << refused << "There is no such file.";
+        QTest::newRow("dangling link") << "Dangling.mp3"_ba << "mp3" << refused << "There is no such file.";
+        QTest::newRow("folder") << "Folder.mp3"_ba << "mp3" << refused << "It is a folder, not a file.";
+        QTest::newRow("pipe") << "Pipe.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
+        QTest::newRow("link to a pipe") << "PipeLink.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
+        QTest::newRow("link to a device") << "DeviceLink.mp3"_ba << "mp3" << refused
+                                          << "It is a device, not a file.";
+    }
+    void importCheck()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, extension);
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray from = QFile::encodeName(dir.path()) + '/';
+        const auto make = [&](const QByteArray &file, const QByteArray &bytes) {
+            const int fd = ::open((from + file).constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+            ::close(fd);
+        };
+        const QByteArray mp3("ID3\x04\x00\x00\x00\x00\x00\x21", 10);
+        for (const char *file : {"Song.mp3", "LOUD.MP3", "Tune.ogg", "mp3", ".Song.mp3"})
+            make(file, mp3);
+        make("Film.avi", QByteArray("RIFF\x10\x00\x00\x00" "AVI ", 12));
+        make("Ogg.mp3", "OggS\x00\x02"_ba);
+        make("Empty.mp3", {});
+        QVERIFY(QDir().mkdir(dir.filePath("Folder.mp3")));
+        QCOMPARE(::mkfifo((from + "Pipe.mp3").constData(), 0600), 0);
+        QCOMPARE(::symlink((from + "Pipe.mp3").constData(), (from + "PipeLink.mp3").constData()), 0);
+        QCOMPARE(::symlink((from + "Gone.mp3").constData(), (from + "Dangling.mp3").constData()), 0);
+        const RawEntry notUtf8(from + "caf\xe9.mp3", RawEntry::File);
+        QVERIFY(notUtf8.made());
+        if (name == "DeviceLink.mp3") {
+            // A device of our own in the test's folder: only root may make one.
+            if (::geteuid() != 0)
+                QSKIP("Making a device node needs root.");
+            QCOMPARE(::mknod((from + "null").constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            QCOMPARE(::symlink((from + "null").constData(), (from + name).constData()), 0);
+        }
+        const TrackCheck check = checkTrack(from + name, extension);
+        QCOMPARE(int(check.verdict), verdict);
+        QCOMPARE(check.reason, reason);
+    }
+
+    // Several files at once: each clash with a track of the station, or with an
+    // earlier file of the same import, is asked about once; Yes to All and No to
+    // All stand for the rest; a No replaces nothing.
+    void importAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QStringList>("sources");  // folder/name under the home
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");     // names in the questions
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("copied");    // sources planned, in order
+        const int yesNo = StyleYesNoExclamation, all = StyleYesNoAllExclamation;
+        QTest::newRow("one new") << QStringList{"A/New.mp3"} << QList<int>{} << QStringList{}
+                                 << yesNo << QStringList{"A/New.mp3"};
+        QTest::newRow("one clash, No") << QStringList{"A/Old.mp3"} << QList<int>{AnswerNo}
+                                       << QStringList{"Old.mp3"} << yesNo << QStringList{};
+        QTest::newRow("one clash, Yes") << QStringList{"A/Old.mp3"} << QList<int>{AnswerYes}
+                                        << QStringList{"Old.mp3"} << yesNo << QStringList{"A/Old.mp3"};
+        QTest::newRow("clashes, each asked")
+            << QStringList{"A/Old.mp3", "A/New.mp3", "A/Other.mp3"} << QList<int>{AnswerNo, AnswerYes}
+            << QStringList{"Old.mp3", "Other.mp3"} << all << QStringList{"A/New.mp3", "A/Other.mp3"};
+        QTest::newRow("Yes to All")
+            << QStringList{"A/Old.mp3", "A/Other.mp3", "B/New.mp3", "B/Old.mp3"}
+            << QList<int>{AnswerYesToAll} << QStringList{"Old.mp3"} << all
+            << QStringList{"B/Old.mp3", "A/Other.mp3", "B/New.mp3"};
+        QTest::newRow("No to All")
+            << QStringList{"A/Old.mp3", "A/Other.mp3", "A/New.mp3"} << QList<int>{AnswerNoToAll}
+            << QStringList{"Old.mp3"} << all << QStringList{"A/New.mp3"};
+        // Two albums' first tracks: the second clashes with the first.
+        QTest::newRow("same name from two folders, No")
+            << QStringList{"A/New.mp3", "B/New.mp3"} << QList<int>{AnswerNo}
+            << QStringList{"New.mp3"} << all << QStringList{"A/New.mp3"};
+        QTest::newRow("same name from two folders, Yes")
+            << QStringList{"A/New.mp3", "B/New.mp3"} << QList<int>{AnswerYes}
+            << QStringList{"New.mp3"} << all << QStringList{"B/New.mp3"};
+    }
+    void importAsksBeforeReplacing()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, style);
+        QFETCH(QStringList, copied);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString station = home.filePath("Music/Rock");
+        QVERIFY(QDir().mkpath(station));
+        const QByteArray mp3("ID3\x04\x00\x00\x00\x00\x00\x21", 10);
+        for (const char *track : {"Old.mp3", "Other.mp3"})
+            GameFolder::write(station + '/' + track, "the station's own");
+        QList<QByteArray> native;
+        for (const QString &source : sources) {
+            GameFolder::write(home.filePath(source), mp3 + source.toUtf8());
+            native << QFile::encodeName(home.filePath(source));
+        }
+        FakeDialogs dialogs;
+        for (int answer : answers)
+            dialogs.messageAnswers.enqueue(answer);
+
+        const ImportPlan plan = planImport(native, station, u"mp3"_s, dialogs);
+        QStringList questions;
+        for (const FakeDialogs::Message &m : std::as_const(dialogs.messages)) {
+            QCOMPARE(m.style, style);
+            questions << m.text;
+        }
+        QStringList expected;
+        for (const QString &name : asked)
+            expected << name + " is already in this station. Replace it?";
+        QCOMPARE(questions, expected);
+        QStringList planned;
+        for (const ImportPlan::Copy &copy : plan.copies) {
+            planned << QFile::decodeName(copy.source).mid(home.path().size() + 1);
+            QCOMPARE(copy.target, station + '/' + QFileInfo(QFile::decodeName(copy.source)).fileName());
+        }
+        QCOMPARE(planned, copied);
+        QVERIFY(plan.refused.isEmpty());
+        // Nothing is copied before the questions are all answered.
+        QCOMPARE(GameFolder::read(station + "/Old.mp3"), "the station's own"_ba);
+    }
+
+    // A file whose first bytes are not the mode's kind is taken only after a Yes;
+    // files that cannot be taken are each named with the reason, and the rest go in.
+    void importRefusesAndDoubts()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString station = home.filePath("Music/Rock");
+        QVERIFY(QDir().mkpath(station));
+        const QByteArray from = QFile::encodeName(home.path()) + '/';
+        GameFolder::write(home.filePath("Song.mp3"), QByteArray("\xFF\xFB\x90\x64", 4));
+        GameFolder::write(home.filePath("Ogg.mp3"), "OggS");
+        GameFolder::write(home.filePath("Text.mp3"), "text");
+        GameFolder::write(home.filePath("Tune.ogg"), "OggS");
+        QCOMPARE(::mkfifo((from + "Pipe.mp3").constData(), 0600), 0);
+        const RawEntry notUtf8(from + "caf\xe9.mp3", RawEntry::File);
+        QVERIFY(notUtf8.made());
+        const QList<QByteArray> sources{from + "Ogg.mp3", from + "Tune.ogg", from + "Pipe.mp3",
+                                        from + "Gone.mp3", from + "Text.mp3", from + "Song.mp3",
+                                        from + "caf\xe9.mp3"};
+        FakeDialogs dialogs;
+        dialogs.messageAnswers << AnswerYes << AnswerNo << AnswerYes;
+
+        const ImportPlan plan = planImport(sources, station, u"mp3"_s, dialogs);
+        QCOMPARE(dialogs.messages.size(), 3);
+        QCOMPARE(dialogs.messages.at(0).style, int(StyleYesNoExclamation));
+        QCOMPARE(dialogs.messages.at(0).text,
+                 u"Ogg.mp3\r\rIt does not look like an MP3 file: the game may not play it."
+                 "\r\rCopy it all the same?"_s);
+        QVERIFY(dialogs.messages.at(1).text.startsWith(u"Text.mp3\r"_s));
+        QVERIFY(dialogs.messages.at(2).text.startsWith(u"caf\uFFFD.mp3\r"_s));
+        QCOMPARE(plan.copies.size(), 3);
+        QCOMPARE(plan.copies.at(0).source, from + "Ogg.mp3");
+        QCOMPARE(plan.copies.at(1).source, from + "Song.mp3");
+        QCOMPARE(plan.copies.at(2).source, from + "caf\xe9.mp3");
+        QCOMPARE(plan.copies.at(2).target, station + u"/caf\uFFFD.mp3"_s);
+        QStringList refused;
+        for (const ImportPlan::Refusal &r : plan.refused)
+            refused << QFileInfo(r.source).fileName() + ": " + r.reason;
+        QCOMPARE(refused, (QStringList{"Tune.ogg: The game plays only files ending in .mp3 here.",
+                                       "Pipe.mp3: It is a pipe, not a file.",
+                                       "Gone.mp3: There is no such file."}));
+        // A name that is not text is reached by its bytes.
+        QCOMPARE(copyNativeFileReplacing(plan.copies.at(2).source, plan.copies.at(2).target, {},
+                                         AtomicFile::ReplaceLink)
+                     .status,
+                 CopyResult::Copied);
+        QCOMPARE(GameFolder::read(plan.copies.at(2).target), "raw"_ba);
     }
 };
 

@@ -15,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +28,16 @@ int selectedRow(const QListView *list)
 {
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+// A file that Import takes for an MP3 (it starts with an ID3 tag), or an AVI.
+QByteArray mp3(const QByteArray &text)
+{
+    return "ID3" + text;
+}
+QByteArray avi(const QByteArray &text)
+{
+    return QByteArray("RIFF\0\0\0\0AVI ", 12) + text;
 }
 } // namespace
 
@@ -113,23 +124,35 @@ private slots:
         pickStation("Rock");
         pickTrack("b");
         const QString outside = m_w.game->home() + "/New.mp3";
-        GameFolder::write(outside, "new");
+        GameFolder::write(outside, mp3("new"));
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         const Dialogs::FileRequest &asked = m_w.dialogs->fileRequests.constLast();
         QVERIFY(asked.open);
         QCOMPARE(asked.filters, QStringList{"MP3 Files (*.mp3)"});
         QCOMPARE(asked.defaultExt, QStringLiteral("mp3"));
-        QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), QByteArray("new"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), mp3("new"));
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "New"}));
         QCOMPARE(selectedTrack(), QStringLiteral("New")); // what came in is selected
+        QVERIFY(m_w.dialogs->messages.isEmpty());
 
-        // The same name again replaces the file; it is listed once.
-        GameFolder::write(outside, "newer");
+        // The same name again is asked about: No keeps the station's file, Yes
+        // replaces it; it is listed once.
+        GameFolder::write(outside, mp3("newer"));
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->messageAnswers.enqueue(AnswerNo);
         click("Command2");
-        QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), QByteArray("newer"));
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].text, u"New.mp3 is already in this station. Replace it?"_s);
+        QCOMPARE(m_w.dialogs->messages[0].style, int(StyleYesNoExclamation));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), mp3("new"));
+        m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
+        m_w.dialogs->messageAnswers.enqueue(AnswerYes);
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 2);
+        QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), mp3("newer"));
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "New"}));
+        m_w.dialogs->messages.clear();
 
         // A file of the station itself: unchanged, no message.
         m_w.dialogs->fileAnswers.enqueue({true, m_music + "/Rock/b.mp3", {}});
@@ -147,7 +170,7 @@ private slots:
     {
         pickStation("Rock");
         const QString outside = m_w.game->home() + "/C.mp3";
-        GameFolder::write(outside, "c");
+        GameFolder::write(outside, mp3("c"));
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         click("Command2");
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "C"}));
@@ -166,7 +189,7 @@ private slots:
     {
         pickStation("Rock");
         const QString outside = m_w.game->home() + "/b.mp3";
-        GameFolder::write(outside, "other");
+        GameFolder::write(outside, mp3("other"));
         QDir().mkpath(m_music + "/Rock/b.mp3.d");
         // The station was removed after it was listed.
         QDir(m_music + "/Rock").removeRecursively();
@@ -361,8 +384,8 @@ private slots:
     void importManyAtOnce()
     {
         const QString from = m_w.game->home() + "/Downloads";
-        GameFolder::write(from + "/x.mp3", "x");
-        GameFolder::write(from + "/y.mp3", "yy");
+        GameFolder::write(from + "/x.mp3", mp3("x"));
+        GameFolder::write(from + "/y.mp3", mp3("yy"));
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
         QDir().mkpath(music);
         pickStation("Rock");
@@ -371,10 +394,11 @@ private slots:
         const Dialogs::FileRequest asked = m_w.dialogs->fileRequests.constLast();
         QVERIFY(asked.open && asked.multiple);
         QCOMPARE(asked.initialDir, music); // nothing used before: the player's music
-        QCOMPARE(GameFolder::read(m_music + "/Rock/x.mp3"), QByteArray("x"));
-        QCOMPARE(GameFolder::read(m_music + "/Rock/y.mp3"), QByteArray("yy"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/x.mp3"), mp3("x"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/y.mp3"), mp3("yy"));
         QCOMPARE(texts(tracks()), (QStringList{"A", "b", "x", "y"}));
-        QCOMPARE(selectedTexts(tracks()), (QStringList{"x", "y"}));
+        // One action, one highlight: the first that came in.
+        QCOMPARE(selectedTexts(tracks()), (QStringList{"x"}));
         QCOMPARE(buttonStates(), (QList<bool>{true, true, true}));
         QVERIFY(m_w.dialogs->messages.isEmpty());
 
@@ -423,7 +447,7 @@ private slots:
     void failuresAreReportedOnceAtTheEnd()
     {
         const QString from = m_w.game->home() + "/in";
-        GameFolder::write(from + "/good.mp3", "good");
+        GameFolder::write(from + "/good.mp3", mp3("good"));
         GameFolder::write(from + "/.hidden.mp3", "hidden");
         const QString missing = from + "/missing.mp3";
         pickStation("Rock");
@@ -449,7 +473,7 @@ private slots:
         }
         QVERIFY(!m.text.contains(from + "/good.mp3"));
         QVERIFY(progressGone);
-        QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), QByteArray("good"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
     }
 
@@ -459,7 +483,7 @@ private slots:
         const QString from = m_w.game->home() + "/in";
         QStringList files;
         for (const char *name : {"one.mp3", "two.mp3", "three.mp3"}) {
-            GameFolder::write(from + '/' + name, QByteArray(64 * 1024, 'x'));
+            GameFolder::write(from + '/' + name, mp3(QByteArray(64 * 1024 - 3, 'x')));
             files << from + '/' + name;
         }
         pickStation("Rock");
@@ -492,13 +516,13 @@ private slots:
     {
         const QString from = m_w.game->home() + "/dropped";
         for (const char *name : {"song.mp3", "LOUD.MP3", "readme.txt", ".secret.mp3"})
-            GameFolder::write(from + '/' + name, name);
+            GameFolder::write(from + '/' + name, mp3(name));
         QCOMPARE(selectedRow(stations()), -1);
         // Onto a station: it is picked first, and only the mode's files go in.
         QVERIFY(dropOn(stations(), entryCentre(stations(), "Rock"),
                        {from + "/song.mp3", from + "/readme.txt", from + "/.secret.mp3"}));
         QCOMPARE(selectedText(stations()), QStringLiteral("Rock"));
-        QCOMPARE(GameFolder::read(m_music + "/Rock/song.mp3"), QByteArray("song.mp3"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/song.mp3"), mp3("song.mp3"));
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/readme.txt"));
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/.secret.mp3"));
         QVERIFY(QFileInfo::exists(from + "/song.mp3")); // a copy, never a move
@@ -508,8 +532,11 @@ private slots:
         QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/.secret.mp3: "));
 
         // Onto the tracks: into the picked station.
+        // (the tracks take drops while Import is enabled, from the next turn of
+        // the event loop, as a player's next drop always is).
+        QTRY_VERIFY(m_w.control("Command2")->isEnabled());
         QVERIFY(dropOn(tracks(), QPoint(5, 5), {from + "/LOUD.MP3"}));
-        QCOMPARE(GameFolder::read(m_music + "/Rock/LOUD.MP3"), QByteArray("LOUD.MP3"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/LOUD.MP3"), mp3("LOUD.MP3"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"LOUD"});
         QCOMPARE(m_w.dialogs->messages.size(), 1);
 
@@ -523,12 +550,150 @@ private slots:
         click("Option2");
         QVERIFY(!dropOn(tracks(), QPoint(5, 5), {from + "/song.mp3"}));
         // Movies take movies.
-        GameFolder::write(from + "/clip.AVI", "clip");
+        GameFolder::write(from + "/clip.AVI", avi("clip"));
         QVERIFY(dropOn(stations(), entryCentre(stations(), "KidzTube"),
                        {from + "/clip.AVI", from + "/song.mp3"}));
-        QCOMPARE(GameFolder::read(m_movies + "/tvChildren/clip.AVI"), QByteArray("clip"));
+        QCOMPARE(GameFolder::read(m_movies + "/tvChildren/clip.AVI"), avi("clip"));
         QVERIFY(!QFileInfo::exists(m_movies + "/tvChildren/song.mp3"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"clip"});
+    }
+
+    // ---- What Import asks and refuses ------------------------------------------
+    // Several files: each clash is asked once, with Yes to All and No to All; two
+    // files of one name from different folders clash too; the first file that
+    // came in is the one highlighted.
+    void importAsksAboutEachClashOnce()
+    {
+        const QString album1 = m_w.game->home() + "/Album 1";
+        const QString album2 = m_w.game->home() + "/Album 2";
+        GameFolder::write(album1 + "/Track 01.mp3", mp3("first album"));
+        GameFolder::write(album1 + "/b.mp3", mp3("new b"));
+        GameFolder::write(album2 + "/Track 01.mp3", mp3("second album"));
+        GameFolder::write(album2 + "/Track 02.mp3", mp3("second album, 2"));
+        pickStation("Rock");
+        const QStringList chosen{album1 + "/Track 01.mp3", album1 + "/b.mp3",
+                                 album2 + "/Track 01.mp3", album2 + "/Track 02.mp3"};
+        m_w.dialogs->fileAnswers.enqueue({true, chosen.constFirst(), {}, chosen});
+        m_w.dialogs->messageAnswers << AnswerNo << AnswerNo; // keep b, keep the first album's
+        click("Command2");
+        QStringList asked;
+        for (const FakeDialogs::Message &m : std::as_const(m_w.dialogs->messages)) {
+            QCOMPARE(m.style, int(StyleYesNoAllExclamation));
+            asked << m.text;
+        }
+        QCOMPARE(asked, (QStringList{u"b.mp3 is already in this station. Replace it?"_s,
+                                     u"Track 01.mp3 is already in this station. Replace it?"_s}));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/b.mp3"), QByteArray("b.mp3"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/Track 01.mp3"), mp3("first album"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/Track 02.mp3"), mp3("second album, 2"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"Track 01"});
+
+        // Yes to All: the rest is not asked, and replaced.
+        m_w.dialogs->messages.clear();
+        m_w.dialogs->fileAnswers.enqueue({true, chosen.constFirst(), {}, chosen});
+        m_w.dialogs->messageAnswers << AnswerYesToAll;
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(GameFolder::read(m_music + "/Rock/b.mp3"), mp3("new b"));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/Track 01.mp3"), mp3("second album"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"Track 01"});
+        QCOMPARE(texts(tracks()), (QStringList{"A", "b", "Track 01", "Track 02"}));
+
+        // No to All: nothing replaced, nothing more asked.
+        m_w.dialogs->messages.clear();
+        GameFolder::write(album1 + "/new.mp3", mp3("new"));
+        const QStringList again{album1 + "/Track 01.mp3", album1 + "/b.mp3", album1 + "/new.mp3"};
+        m_w.dialogs->fileAnswers.enqueue({true, again.constFirst(), {}, again});
+        m_w.dialogs->messageAnswers << AnswerNoToAll;
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(GameFolder::read(m_music + "/Rock/Track 01.mp3"), mp3("second album"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"new"});
+    }
+
+    // A file the game cannot play is refused with its name and the extension the
+    // game needs; one whose first bytes are not an MP3's comes in after a Yes.
+    // Names that are not files are each named in the one box at the end.
+    void importRefusesWhatTheGameCannotPlay()
+    {
+        const QString from = m_w.game->home() + "/in";
+        GameFolder::write(from + "/Tune.ogg", "OggS");
+        GameFolder::write(from + "/Ogg.mp3", "OggS");
+        GameFolder::write(from + "/good.mp3", mp3("good"));
+        const QByteArray native = QFile::encodeName(from);
+        QCOMPARE(::mkfifo((native + "/Pipe.mp3").constData(), 0600), 0);
+        QCOMPARE(::symlink((native + "/nowhere").constData(), (native + "/Dangling.mp3").constData()), 0);
+        if (::geteuid() == 0) {
+            QCOMPARE(::mknod((native + "/null").constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            QCOMPARE(::symlink((native + "/null").constData(), (native + "/Device.mp3").constData()), 0);
+        }
+        pickStation("Rock");
+
+        m_w.dialogs->fileAnswers.enqueue({true, from + "/Tune.ogg", {}});
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].style, int(StyleExclamation));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/Tune.ogg"));
+        QVERIFY(m_w.dialogs->messages[0].text.endsWith(u"The game plays only files ending in .mp3 here."_s));
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/Tune.ogg"));
+
+        m_w.dialogs->messages.clear();
+        m_w.dialogs->fileAnswers.enqueue({true, from + "/Ogg.mp3", {}});
+        m_w.dialogs->messageAnswers << AnswerNo;
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QCOMPARE(m_w.dialogs->messages[0].style, int(StyleYesNoExclamation));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(u"the game may not play it"_s));
+        QVERIFY(!QFileInfo::exists(m_music + "/Rock/Ogg.mp3"));
+        m_w.dialogs->fileAnswers.enqueue({true, from + "/Ogg.mp3", {}});
+        m_w.dialogs->messageAnswers << AnswerYes;
+        click("Command2");
+        QCOMPARE(GameFolder::read(m_music + "/Rock/Ogg.mp3"), QByteArray("OggS"));
+
+        // Typed names: a pipe, a dangling link, a missing name, a link to a device.
+        m_w.dialogs->messages.clear();
+        QStringList typed{from + "/Pipe.mp3", from + "/good.mp3", from + "/Dangling.mp3",
+                          from + "/Gone.mp3"};
+        if (::geteuid() == 0)
+            typed << from + "/Device.mp3";
+        m_w.dialogs->fileAnswers.enqueue({true, typed.constFirst(), {}, typed});
+        click("Command2");
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        const QString box = m_w.dialogs->messages[0].text;
+        QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a file."_s));
+        QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
+        QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));
+        if (::geteuid() == 0)
+            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a file."_s));
+        QVERIFY(!box.contains(u"good.mp3"_s));
+        QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
+        QStringList inStation = QDir(m_music + "/Rock").entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        inStation.sort();
+        QCOMPARE(inStation, (QStringList{".hidden.mp3", "A.MP3", "Ogg.mp3", "b.mp3", "c.avi",
+                                         "good.mp3", "notes.txt"}));
+    }
+
+    // A dropped name that is not valid UTF-8 is reached by the URL's own bytes.
+    void droppedNameThatIsNotUtf8()
+    {
+        const QByteArray folder = QFile::encodeName(m_w.game->home());
+        const QByteArray name = folder + "/caf\xe9.mp3";
+        {
+            const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "ID3 raw", 7), ssize_t(7));
+            ::close(fd);
+        }
+        const auto cleanUp = qScopeGuard([&] { ::unlink(name.constData()); });
+        const QUrl url = QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+        QVERIFY(url.isValid());
+        QVERIFY(dropOn(stations(), entryCentre(stations(), "Rock"), {}, {url}));
+        QVERIFY2(m_w.dialogs->messages.isEmpty(),
+                 qPrintable(m_w.dialogs->messages.value(0).text));
+        QCOMPARE(GameFolder::read(m_music + u"/Rock/caf\uFFFD.mp3"_s), QByteArray("ID3 raw"));
+        QCOMPARE(selectedTexts(tracks()), QStringList{u"caf\uFFFD"_s});
     }
 
     // ---- Names that are not valid UTF-8 ----------------------------------------

@@ -12,11 +12,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -54,6 +63,26 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
+}
+
+// Pixels of a picture that carry colour: the selection colour or a tint of it.
+// Text, lines and the list's ground are grey in the styles the program runs with.
+int tintedPixels(const QImage &picture)
+{
+    int tinted = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y).hsvSaturation() > 24)
+                ++tinted;
+    return tinted;
+}
+
+// Saves a picture of a window test for a person to look at, when asked to.
+void keepPicture(const QImage &picture, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TAVELIN_TEST_PICTURES");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(folder + '/' + name + ".png");
 }
 
 } // namespace
@@ -195,7 +224,9 @@ private slots:
         QCOMPARE(about.style, 64);
         QCOMPARE(about.title, QStringLiteral("Tavelin"));
         QVERIFY(about.text.contains("Tavelin project"));
-        QVERIFY(about.text.contains("https://"));
+        // No address until one exists: a placeholder sent players nowhere.
+        QVERIFY(!about.text.contains("https://"));
+        QVERIFY(!about.text.contains("example.org"));
         QVERIFY(about.text.contains("do not redistribute"));
         QVERIFY(!about.text.contains('\n')); // lines break with a carriage return
         QVERIFY(about.text.contains(QChar(13)));
@@ -413,6 +444,193 @@ private slots:
         real.chooseFile(open);
         QVERIFY(!QFileInfo::exists(shared));
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+    }
+
+    // No row looks picked while none is, and an empty list with the keyboard is
+    // outlined, not filled, in every style Qt offers here (Fusion and Windows).
+    void focusIsAnOutlineInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("styleName");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+    void focusIsAnOutlineInEveryStyle()
+    {
+        QFETCH(QString, styleName);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        QVERIFY(style);
+        m_w.stop();
+        m_w.start([](GameFolder &game) {
+            for (const char *station : {"Rock", "Pop", "hiphop"})
+                game.makeDir(QString("Music/") + station);
+        });
+        for (QWidget *w : m_w.form->findChildren<QWidget *>())
+            w->setStyle(style.get());
+        m_w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.form.get()));
+        auto *stations = m_w.control<QListView>("List2");
+        auto *tracks = m_w.control<QListView>("List3");
+        const QColor base = stations->palette().color(QPalette::Base);
+        const QColor text = stations->palette().color(QPalette::Text);
+
+        // At start: the stations have the keyboard, nothing is picked, and no row
+        // carries the selection colour or a tint of it.
+        stations->setFocus();
+        QTRY_VERIFY(stations->hasFocus());
+        QCOMPARE(stations->selectionModel()->selectedRows().size(), 0);
+        const QImage start = stations->viewport()->grab().toImage();
+        keepPicture(m_w.form->grab().toImage(), "start-" + styleName);
+        QCOMPARE(tintedPixels(start), 0);
+        QVERIFY(!m_w.control("Command2")->isEnabled());
+
+        // The empty track list with the keyboard: a thin outline, nothing filled.
+        tracks->setFocus();
+        QTRY_VERIFY(tracks->hasFocus());
+        QCOMPARE(tracks->model()->rowCount(), 0);
+        const QImage empty = tracks->viewport()->grab().toImage();
+        keepPicture(m_w.form->grab().toImage(), "focused-empty-list-" + styleName);
+        QCOMPARE(tintedPixels(empty), 0);
+        int outline = 0;
+        for (int x = 0; x < empty.width(); ++x)
+            outline += empty.pixelColor(x, 1) == text ? 1 : 0;
+        QVERIFY2(outline > empty.width() / 4, "no outline along the top");
+        for (int y = 4; y < empty.height() - 4; ++y)
+            for (int x = 4; x < empty.width() - 4; ++x)
+                QCOMPARE(empty.pixelColor(x, y), base);
+    }
+
+    // The empty Body Shop preview: a frame closed on all four sides and a short
+    // text in the middle saying what an empty preview means.
+    void emptyPreviewSaysWhatItMeans()
+    {
+        m_w.game->makeDir("");
+        m_w.click("Option4");
+        auto *label = m_w.control<QLabel>("Image1");
+        QCOMPARE(label->text(), QStringLiteral("The Body Shop's own background"));
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QVERIFY(label->alignment() & Qt::AlignVCenter);
+        const QImage frame = m_w.control("Picture1")->grab().toImage();
+        keepPicture(m_w.form->grab().toImage(), "empty-preview");
+        const QColor window = m_w.form->palette().color(QPalette::Window);
+        const QColor line = frame.pixelColor(0, 0);
+        QVERIFY(line != window);
+        for (int x = 0; x < frame.width(); ++x) {
+            QCOMPARE(frame.pixelColor(x, 0), line);
+            QCOMPARE(frame.pixelColor(x, frame.height() - 1), line);
+        }
+        for (int y = 0; y < frame.height(); ++y) {
+            QCOMPARE(frame.pixelColor(0, y), line);
+            QCOMPARE(frame.pixelColor(frame.width() - 1, y), line);
+        }
+        // A background in place: the picture, no text.
+        GameFolder::write(m_w.game->background(), backgroundBitmapBytes(0x3366CC));
+        m_w.click("Option1");
+        m_w.click("Option4");
+        QVERIFY(label->text().isEmpty());
+        QVERIFY(!label->pixmap().isNull());
+    }
+
+    // Screen readers hear the mode buttons as radio buttons with their captions,
+    // and the option list's hidden header by a name, not "1".
+    void modeButtonsAreRadioButtonsToScreenReaders()
+    {
+        for (const char *name : {"Option1", "Option2", "Option3", "Option4"}) {
+            auto *button = m_w.control<QAbstractButton>(name);
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(a, name);
+            QCOMPARE(a->role(), QAccessible::RadioButton);
+            QCOMPARE(a->text(QAccessible::Name), button->text());
+            QCOMPARE(a->state().checked, button->isChecked());
+        }
+        // Still one mode at a time, and a second click keeps it.
+        m_w.click("Option3");
+        m_w.click("Option3");
+        QVERIFY(m_w.control<QAbstractButton>("Option3")->isChecked());
+        QVERIFY(!m_w.control<QAbstractButton>("Option1")->isChecked());
+        auto *tree = m_w.control<QTreeWidget>("TreeView1");
+        QVERIFY(tree->isHeaderHidden());
+        QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Start-up options"));
+        QCOMPARE(tree->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Start-up options"));
+    }
+
+    // The real open dialog: several typed names that are not plain files it lists
+    // (a pipe, a name that does not exist) are given back too, so that Import can
+    // name each; and its columns show a name, a size and a date whole.
+    void realOpenDialogKeepsEveryTypedName()
+    {
+        const QString folder = m_w.game->home() + "/pick";
+        GameFolder::write(folder + "/a.mp3", "a");
+        {
+            QFile big(folder + "/Track 01 - a rather long song title.mp3");
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(19 * 1024 * 1024 + 12345)); // "19.01 MiB", sparse
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/Pipe.mp3").constData(), 0600), 0);
+        QtDialogs real;
+        Dialogs::FileRequest open;
+        open.owner = m_w.form.get();
+        open.initialDir = folder;
+        open.filters = {"MP3 Files (*.mp3)"};
+        open.defaultExt = "mp3";
+        open.multiple = true;
+        QStringList cut;
+        answerModal([&](QWidget *modal) {
+            auto *view = modal->findChild<QTreeView *>("treeView");
+            auto *model = modal->findChild<QFileSystemModel *>();
+            const QString big = folder + "/Track 01 - a rather long song title.mp3";
+            // The folder is read in the background; its columns are fitted then.
+            QTRY_VERIFY(model->index(big).isValid());
+            const auto whole = [&](int column) {
+                const QModelIndex index = model->index(big, column);
+                const int needed = view->fontMetrics().horizontalAdvance(index.data().toString());
+                return view->header()->sectionSize(column) > needed;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(whole(0) && whole(1) && whole(3), 3000);
+            for (int column : {0, 1, 2, 3})
+                if (!whole(column))
+                    cut << model->index(big, column).data().toString();
+            keepPicture(modal->grab().toImage(), "open-dialog");
+            auto *edit = modal->findChild<QLineEdit *>("fileNameEdit");
+            edit->setText("\"a.mp3\" \"Pipe.mp3\" \"Gone.mp3\"");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const Dialogs::FileAnswer files = real.chooseFile(open);
+        QVERIFY(cut.isEmpty());
+        QVERIFY(files.accepted);
+        QCOMPARE(files.paths,
+                 (QStringList{folder + "/a.mp3", folder + "/Pipe.mp3", folder + "/Gone.mp3"}));
+    }
+
+    // The real question with Yes to All and No to All: each button gives its answer.
+    void realQuestionOffersYesAndNoToAll_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(AnswerYes);
+        QTest::newRow("Yes to All") << int(QMessageBox::YesToAll) << int(AnswerYesToAll);
+        QTest::newRow("No") << int(QMessageBox::No) << int(AnswerNo);
+        QTest::newRow("No to All") << int(QMessageBox::NoToAll) << int(AnswerNoToAll);
+    }
+    void realQuestionOffersYesAndNoToAll()
+    {
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        QtDialogs real;
+        real.setMessageOwner(m_w.form.get());
+        QStringList captions;
+        answerModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text().remove('&');
+            keepPicture(box->grab().toImage(), "replace-question");
+            box->button(QMessageBox::StandardButton(button))->click();
+        });
+        QCOMPARE(real.message(u"Track 01.mp3 is already in this station. Replace it?"_s,
+                              StyleYesNoAllExclamation, u"Import"_s),
+                 answer);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"No", "No to All", "Yes", "Yes to All"}));
     }
 
 private:

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>Der eigene Hintergrund des Bodyshops</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ geändert %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Es ist eine Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Das Spiel spielt hier nur Dateien mit der Endung .%1 ab.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 ist schon in diesem Sender. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Trotzdem kopieren?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Versteckte Dateien werden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Es sieht nicht nach einer %1-Datei aus: Das Spiel spielt sie vielleicht nicht ab.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ geändert %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Musik, Filme, Startoptionen und der Bodyshop-Hintergrund, für Ihr Spiel in Ordnung gehalten.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Entwickelt vom Projekt %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ geändert %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Spielordner wählen…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Entwickelt vom Projekt %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ geändert %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Kopiere %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Hier werden nur %1-Dateien importiert.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>El fondo propio del Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ modificada el %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Es una tubería, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Aquí el juego solo reproduce archivos terminados en .%1.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 ya está en esta emisora. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>¿Copiarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Los archivos ocultos no se importan.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>No parece un archivo %1: puede que el juego no lo reproduzca.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ modificada el %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Música, películas, opciones de inicio y el fondo del Body Shop, en orden para su juego.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Creado por el proyecto %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ modificada el %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Elegir carpeta del juego…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Creado por el proyecto %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ modificada el %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copiando %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Aquí solo se importan archivos %1.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>L&apos;arrière-plan propre au Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ modifié le %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>C&apos;est un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Ici, le jeu ne lit que les fichiers se terminant par .%1.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 est déjà dans cette station. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Le copier quand même ?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Les fichiers cachés ne sont pas importés.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Il ne ressemble pas à un fichier %1 : le jeu risque de ne pas le lire.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ modifié le %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>La musique, les films, les options de démarrage et l&apos;arrière-plan du Body Shop, bien rangés pour votre jeu.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Réalisé par le projet %1 :</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ modifié le %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Choisir le dossier du jeu…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Réalisé par le projet %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ modifié le %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copie de %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Seuls les fichiers %1 sont importés ici.</translation>
     </message>
 </context>
 <context>

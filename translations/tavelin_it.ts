@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>Lo sfondo proprio del Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ modificata il %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>È una pipe, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>È un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Qui il gioco riproduce solo file che terminano in .%1.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 è già in questa stazione. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Copiarlo comunque?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>I file nascosti non vengono importati.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Non sembra un file %1: il gioco potrebbe non riprodurlo.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ modificata il %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Musica, filmati, opzioni di avvio e sfondo del Body Shop, tenuti in ordine per il tuo gioco.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Realizzato dal progetto %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ modificata il %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Scegli cartella del gioco…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Realizzato dal progetto %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ modificata il %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copia di %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Qui si importano solo file %1.</translation>
     </message>
 </context>
 <context>

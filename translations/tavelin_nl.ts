@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>De eigen achtergrond van Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ gewijzigd %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Dit bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>Het is een pipe, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Het is een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Het spel speelt hier alleen bestanden af die op .%1 eindigen.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 staat al in deze zender. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Toch kopiëren?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Verborgen bestanden worden niet geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Het lijkt geen %1-bestand: het spel speelt het misschien niet af.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ gewijzigd %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Muziek, films, opstartopties en de Body Shop-achtergrond, op orde voor uw spel.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Gemaakt door het project %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ gewijzigd %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Spelmap kiezen…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Gemaakt door het project %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ gewijzigd %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Bezig met kopiëren van %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Hier worden alleen %1-bestanden geïmporteerd.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>Własne tło Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ zmieniono %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>To potok, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>To urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Gra odtwarza tu tylko pliki z końcówką .%1.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 jest już w tej stacji. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Skopiować mimo to?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Pliki ukryte nie są importowane.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Nie wygląda na plik %1: gra może go nie odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ zmieniono %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Muzyka, filmy, opcje uruchamiania i tło Body Shop, uporządkowane dla Twojej gry.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Stworzony przez projekt %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ zmieniono %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Wybierz folder gry…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Stworzony przez projekt %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ zmieniono %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Kopiowanie %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Tutaj importowane są tylko pliki %1.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BodyShopMode</name>
+    <message>
+        <source>The Body Shop&apos;s own background</source>
+        <translation>O fundo próprio do Body Shop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -328,6 +335,53 @@ alterada em %2</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>É um pipe, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>É um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The game plays only files ending in .%1 here.</source>
+        <translation>Aqui o jogo só reproduz arquivos terminados em .%1.</translation>
+    </message>
+    <message>
+        <source>%1 is already in this station. Replace it?</source>
+        <translation>%1 já está nesta estação. Substituir?</translation>
+    </message>
+    <message>
+        <source>Copy it all the same?</source>
+        <translation>Copiar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Hidden files are not imported.</source>
+        <translation>Arquivos ocultos não são importados.</translation>
+    </message>
+    <message>
+        <source>It does not look like an %1 file: the game may not play it.</source>
+        <translation>Não parece um arquivo %1: o jogo pode não reproduzi-lo.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
@@ -348,10 +402,6 @@ alterada em %2</translation>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
         <translation>Músicas, filmes, opções de inicialização e o fundo do Body Shop, em ordem para o seu jogo.</translation>
-    </message>
-    <message>
-        <source>Made by the %1 project:</source>
-        <translation>Feito pelo projeto %1:</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -513,6 +563,10 @@ alterada em %2</translation>
         <source>Choose Game Folder…</source>
         <translation>Escolher pasta do jogo…</translation>
     </message>
+    <message>
+        <source>Made by the %1 project.</source>
+        <translation>Feito pelo projeto %1.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -570,10 +624,6 @@ alterada em %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copiando %1 ...</translation>
-    </message>
-    <message>
-        <source>Only %1 files are imported here.</source>
-        <translation>Aqui só são importados arquivos %1.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // Change Colour as the player waits for it: in an offscreen window, from the
-// click on Change Colour (the colour dialog answered at once) until the preview
-// has been painted; against the floor, a durable raw write of the same bytes
+// click on Change Colour (the colour dialog answered at once) until the event
+// loop has nothing left of it (the preview painted); against the floor, a durable raw write of the same bytes
 // (temporary file, write, fdatasync, rename). Every run's file is checked, and
 // every run starts with nothing of the one before still on its way to the disk. The
 // program also syncs the folder after the rename; a last line compares with a
@@ -114,17 +114,16 @@ int main(int argc, char *argv[])
     const int pairs = args.full ? 31 : 5;
     const auto colourOf = [](int run) { return quint32(0x102030 * (run + 1)) & 0xFFFFFF; };
     int failures = 0;
+    EventTally tally;
+    untilIdle(tally, Stopwatch());
     const auto ours = [&](int run) {
         const quint32 rgb = colourOf(run);
         dialogs.colorAnswers.enqueue({true, rgb});
         const int before = counter.paints;
         ::sync(); // nothing of the run before still on its way to the disk
-        QElapsedTimer clock;
-        clock.start();
+        const Stopwatch watch;
         QTest::mouseClick(changeColour, Qt::LeftButton);
-        while (counter.paints == before && clock.elapsed() < 10000)
-            QCoreApplication::processEvents();
-        const double took = double(clock.nsecsElapsed()) / 1e6;
+        const Times took = untilIdle(tally, watch);
         // What the player sees and what the game reads.
         const QImage shown = preview->pixmap().toImage();
         const QColor expected(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
@@ -140,30 +139,28 @@ int main(int argc, char *argv[])
         return [&, syncFolder](int run) {
             const QByteArray bytes = backgroundBitmapBytes(colourOf(run));
             ::sync();
-            QElapsedTimer clock;
-            clock.start();
+            const Stopwatch watch;
             const bool ok = durableRawWrite(floorPath, bytes, syncFolder);
-            const double took = double(clock.nsecsElapsed()) / 1e6;
+            const Times took = watch.elapsed();
             if (!ok || readFile(QFile::decodeName(floorPath)) != bytes)
                 ++failures;
             return took;
         };
     };
     const auto floor = floorWith(false);
-    const PairedRuns change = runPairs(pairs, ours, floor);
+    const PairedRuns change = runTimedPairs(pairs, ours, floor);
     if (failures)
         return failed("a colour was not written or not shown");
-    reportPairs("Change Colour until the preview is painted", change, 1.3);
+    reportPairs("Change Colour to the painted preview", change, Goal{1.3, Judged::Wall});
 
     // The file alone, for where the time goes.
-    const PairedRuns write = runPairs(
+    const PairedRuns write = runTimedPairs(
         pairs,
         [&](int run) {
             ::sync();
-            QElapsedTimer clock;
-            clock.start();
+            const Stopwatch watch;
             const QString failure = writeBackgroundBitmap(background, colourOf(run));
-            const double took = double(clock.nsecsElapsed()) / 1e6;
+            const Times took = watch.elapsed();
             if (!failure.isEmpty() || !checkBitmap(readFile(background), colourOf(run)).isEmpty())
                 ++failures;
             return took;
@@ -172,7 +169,7 @@ int main(int argc, char *argv[])
     if (failures)
         return failed("the bitmap was not written");
     reportPairs("  of which the durable bitmap write", write);
-    const PairedRuns folderSynced = runPairs(pairs, ours, floorWith(true));
+    const PairedRuns folderSynced = runTimedPairs(pairs, ours, floorWith(true));
     if (failures)
         return failed("a colour was not written or not shown");
     reportPairs("Change Colour vs the floor with the folder synced", folderSynced);

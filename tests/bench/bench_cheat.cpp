@@ -1,28 +1,43 @@
 // What the player waits for in the Tweak mode with a large cheat file, in an
-// offscreen window, as ratios to the floor measured in the same run, program
-// and floor alternating:
-//   entering Tweak: from the click on "Tweak" until the option tree is filled
-//     and painted, against a raw read of the file's bytes (and the same
-//     without the paint, the part that grows with the file);
+// offscreen window, each operation timed from the synthetic click until the
+// event loop has nothing left of it (no posted event, no pending layout or
+// update), against floors measured in the same run, in ABBA order:
+//   entering Tweak with the file, minus entering it with no file (the part the
+//     file costs), against a raw read of the file's bytes;
+//   entering Tweak with no file, against a bare Qt window of the same widgets
+//     making the same switch (lists hidden, a tree of the same fourteen checked
+//     rows shown, three buttons and the hint line changed);
+//   entering Tweak, click to last frame, against one 60 Hz frame (16 ms): the
+//     first entry after start (a new process each time) and the steady ones;
 //   one toggle: from an option's check mark, through the tree's own signal,
 //     until the saved file is on the disk, against a durable raw write of the
 //     same bytes (temporary file, write, fdatasync, rename).
-// Prints the median of the per-pair ratios with their minimum and maximum.
+// Prints the median of the per-pair ratios with their minimum and maximum, the
+// cold pair apart, the load, and a "goal met" or "goal not met" line per goal.
 // Every result is checked (the marks shown, the file's bytes after each
 // toggle); a wrong one ends the run with exit status 1.
-// Run: tavelin_bench_cheat [--full | --lines N] [scratch folder]
-//   10,000 lines by default; --full adds 100,000 and 1,000,000 lines.
+// Run: tavelin_bench_cheat [--full | --lines N | --at-limit] [scratch folder]
+//   10,000 lines by default; --full adds 100,000 and 1,000,000 lines and a file
+//   at the 64 MiB limit.
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
+#include "options/cheatlines.h"
 #include "options/optioncatalogue.h"
+
+#include "tests/bench/pairedruns.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
@@ -30,7 +45,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -83,47 +97,34 @@ Fixture makeFile(int lines)
     std::exit(1);
 }
 
-double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// This thread's processor time in milliseconds: what the work itself cost,
-// whatever else the machine was running meanwhile.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// Page faults so far: fresh memory costs more than the work on a virtual machine.
-long pageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
-// The floor of entering: the file's bytes read once, raw.
+// The floor of entering: the file's bytes read once, raw, into memory that is
+// already the process's (a buffer kept from one run to the next). It leaves
+// out finding the options' states, the tree, the switch of the window and its
+// paint.
 void rawRead(const QByteArray &path, qsizetype expected)
 {
+    static std::vector<char> buffer;
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0)
         wrong("raw read: open");
-    char *buffer = static_cast<char *>(std::malloc(size_t(st.st_size) + 1));
+    if (buffer.size() < size_t(st.st_size) + 1)
+        buffer.resize(size_t(st.st_size) + 1); // touched outside the timed runs
     qsizetype done = 0;
     while (done < st.st_size) {
-        const ssize_t n = ::read(fd, buffer + done, size_t(st.st_size - done));
+        const ssize_t n = ::read(fd, buffer.data() + done, size_t(st.st_size - done));
         if (n <= 0)
             break;
         done += n;
     }
     ::close(fd);
-    std::free(buffer);
     if (done != expected)
         wrong("raw read: size");
 }
 
-// The floor of a toggle: the same bytes written durably in the same folder.
+// The floor of a toggle: the same bytes written durably in the same folder. It
+// leaves out reading the check mark, changing the lines and checking that no
+// other program changed the file.
 void durableWrite(const QByteArray &temp, const QByteArray &target, const QByteArray &bytes)
 {
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -140,59 +141,6 @@ void durableWrite(const QByteArray &temp, const QByteArray &target, const QByteA
         wrong("raw write: sync or rename");
 }
 
-// One measured run of the program and of the floor: wall time, processor
-// time, page faults.
-struct Run {
-    double ms = 0;
-    double cpu = 0;
-    long faults = 0;
-    template<typename F>
-    static Run of(F &&f)
-    {
-        Run r;
-        const long faults = pageFaults();
-        const double cpu = cpuMs();
-        QElapsedTimer t;
-        t.start();
-        f();
-        r.ms = msSince(t);
-        r.cpu = cpuMs() - cpu;
-        r.faults = pageFaults() - faults;
-        return r;
-    }
-};
-
-struct Ratios {
-    std::vector<double> program, floor, ratio, cpuRatio;
-    long programFaults = 0;
-    long floorFaults = 0;
-    void add(const Run &p, const Run &f)
-    {
-        program.push_back(p.ms);
-        floor.push_back(f.ms);
-        ratio.push_back(p.ms / f.ms);
-        cpuRatio.push_back(p.cpu / std::max(f.cpu, 1e-3));
-        programFaults += p.faults;
-        floorFaults += f.faults;
-    }
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void print(const char *what, int lines, const Ratios &r)
-{
-    std::printf("%-10s %8d lines  program %8.3f ms  floor %8.3f ms  ratio median %6.2f (min %6.2f, max %6.2f)"
-                "  processor-time ratio %6.2f  page faults %ld / %ld\n",
-                what, lines, median(r.program), median(r.floor), median(r.ratio),
-                *std::min_element(r.ratio.begin(), r.ratio.end()),
-                *std::max_element(r.ratio.begin(), r.ratio.end()), median(r.cpuRatio),
-                r.programFaults / long(r.ratio.size()), r.floorFaults / long(r.ratio.size()));
-    std::fflush(stdout);
-}
 
 QList<bool> marks(QTreeWidget *tree)
 {
@@ -208,78 +156,364 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void measure(const QString &scratch, int lines)
+// Writes the fixture where the game keeps its cheat file under `documents`.
+QString writeCheatFile(const QString &documents, const QByteArray &bytes)
 {
-    const QString documents = scratch + QStringLiteral("/Documents");
     GamePaths::setDocumentsFolder(documents);
     const QString path = GamePaths::cheatFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const Fixture f = makeFile(lines);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        wrong("writing the cheat file");
+    return path;
+}
+
+QList<bool> statesOf(const Fixture &f)
+{
+    QList<bool> out;
+    for (bool on : f.states)
+        out << on;
+    return out;
+}
+
+QList<bool> defaults()
+{
+    QList<bool> out;
+    for (const GameOption &option : optionCatalogue)
+        out << option.defaultOn;
+    return out;
+}
+
+// The window, and what entering Tweak costs in it.
+struct Window {
+    EventTally &tally;
+    FakeDialogs dialogs;
+    MainWindow form{dialogs};
+    QPushButton *tweak = form.findChild<QPushButton *>(QStringLiteral("Option3"));
+    QPushButton *music = form.findChild<QPushButton *>(QStringLiteral("Option1"));
+    QTreeWidget *tree = form.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+    int entries = 0;
+    int coldTreePaints = 0;
+    int coldTreeLayouts = 0;
+    int mostTreePaints = 0; // of the entries after the first
+    int mostTreeLayouts = 0;
+
+    explicit Window(EventTally &t)
+        : tally(t)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size())
-            wrong("writing the cheat file");
+        form.load();
+        form.show();
+        untilIdle(tally, Stopwatch());
     }
+    // Music first, untimed; then the click on Tweak until the event loop rests.
+    Times enterTweak(const QList<bool> &expected)
+    {
+        QTest::mouseClick(music, Qt::LeftButton);
+        untilIdle(tally, Stopwatch());
+        tally.clear();
+        tally.trace = true;
+        const Stopwatch watch;
+        QTest::mouseClick(tweak, Qt::LeftButton);
+        const Times t = untilIdle(tally, watch);
+        tally.trace = false;
+        if (marks(tree) != expected)
+            wrong("the marks shown after entering Tweak");
+        if (tally.paints.value(tree->viewport()) == 0)
+            wrong("the tree was not painted");
+        // A tree's layout is its zero timer and the one it starts for more rows.
+        const int paints = tally.paints.value(tree->viewport());
+        const int layouts = (tally.timers.value(tree) + 1) / 2;
+        if (entries++ == 0) {
+            coldTreePaints = paints;
+            coldTreeLayouts = layouts;
+        } else {
+            mostTreePaints = std::max(mostTreePaints, paints);
+            mostTreeLayouts = std::max(mostTreeLayouts, layouts);
+        }
+        if (!dialogs.messages.isEmpty())
+            wrong(qPrintable(QStringLiteral("a message: ") + dialogs.messages.constFirst().text));
+        return t;
+    }
+    void printWork() const
+    {
+        std::printf("    the tree laid out %d time(s), painted %d time(s) in the worst warm run: %s\n"
+                    "    (the window's first entry: laid out %d time(s), painted %d time(s))\n",
+                    mostTreeLayouts, mostTreePaints,
+                    mostTreePaints <= 1 && mostTreeLayouts <= 1 ? "goal met" : "goal not met",
+                    coldTreeLayouts, coldTreePaints);
+    }
+};
+
+// A bare Qt window with the program's widgets, making the same switch as
+// entering Tweak: the lists go, the tree comes with the fourteen options' rows
+// and marks, three buttons show and the hint line changes. No file is read.
+struct BareWindow {
+    QWidget window;
+    QStringListModel noRows;
+    QListView *lists[2];
+    QTreeWidget *tree;
+    QPushButton *tweakButtons[3];
+    QLabel *hint;
+    BareWindow()
+    {
+        window.setFixedSize(489, 369);
+        for (QListView *&list : lists) {
+            list = new QListView(&window);
+            list->setUniformItemSizes(true);
+            list->setModel(&noRows);
+        }
+        lists[0]->setGeometry(8, 40, 473, 124);
+        lists[1]->setGeometry(8, 168, 473, 135);
+        tree = new QTreeWidget(&window);
+        tree->setGeometry(8, 40, 473, 265);
+        tree->setHeaderHidden(true);
+        tree->setRootIsDecorated(false);
+        tree->setUniformRowHeights(true);
+        tree->hide();
+        for (int i = 0; i < 7; ++i) {
+            auto *button = new QPushButton(QStringLiteral("Button"), &window);
+            button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
+        }
+        for (int i = 0; i < 3; ++i) {
+            tweakButtons[i] = new QPushButton(QStringLiteral("Tweak button"), &window);
+            tweakButtons[i]->setGeometry(8 + i * 120, 312, 113, 25);
+            tweakButtons[i]->hide();
+        }
+        hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
+                          &window);
+        hint->setGeometry(8, 344, 473, 17);
+        window.show();
+    }
+    void showLists()
+    {
+        tree->hide();
+        for (QPushButton *b : tweakButtons)
+            b->hide();
+        for (QListView *l : lists)
+            l->show();
+        hint->setText(QStringLiteral("Use these buttons to add music files to the game."));
+    }
+    void showTree(const QList<bool> &states)
+    {
+        for (QListView *l : lists)
+            l->hide();
+        for (QPushButton *b : tweakButtons)
+            b->show();
+        tree->show();
+        hint->setText(QStringLiteral("Use these options to change how the game runs."));
+        tree->clear();
+        QList<QTreeWidgetItem *> rows;
+        for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+            auto *row = new QTreeWidgetItem(QStringList{QString::fromLatin1(optionCatalogue[i].label)});
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            row->setCheckState(0, states[qsizetype(i)] ? Qt::Checked : Qt::Unchecked);
+            rows << row;
+        }
+        tree->addTopLevelItems(rows);
+    }
+};
+
+// One line for an absolute goal: the median, least and greatest of a list of
+// times against a number of milliseconds.
+void reportAbsolute(const char *what, const std::vector<Times> &runs, double mostMs)
+{
+    std::vector<double> wall, cpu;
+    for (const Times &t : runs) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    std::printf("%-50s wall  %9.3f ms (%.3f-%.3f)  cpu %9.3f ms (%.3f-%.3f), %zu runs\n", what,
+                median(wall), *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()), median(cpu),
+                *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()),
+                runs.size());
+    std::printf("%-50s load  %s\n", "", loadAverage().constData());
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "<= %.0f ms (processor time)", mostMs);
+    printGoal(goal, median(cpu), mostMs);
+    std::fflush(stdout);
+}
+
+// The first entry after start: a new process reads the file into fresh memory.
+// It prints the entry's wall and processor time.
+int firstEntryChild(const QString &documents, int lines)
+{
+    EventTally tally;
+    GamePaths::setDocumentsFolder(documents);
+    const Fixture f = makeFile(lines);
+    Window w(tally);
+    const Times t = w.enterTweak(statesOf(f));
+    std::printf("%.3f\t%.3f\n", t.wall, t.cpu);
+    return 0;
+}
+
+Times firstEntry(const QString &documents, int lines)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--first-entry"), documents, QString::number(lines)});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        wrong("the first entry's process failed");
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\t');
+    if (fields.size() != 2)
+        wrong("the first entry's process said nothing");
+    return {fields[0].toDouble(), fields[1].toDouble()};
+}
+
+void measure(const QString &scratch, int lines, bool full)
+{
+    const QString documents = scratch + QStringLiteral("/Documents");
+    const QString noFileDocuments = scratch + QStringLiteral("/NoFile");
+    QDir().mkpath(noFileDocuments);
+    const Fixture f = makeFile(lines);
+    const QString path = writeCheatFile(documents, f.bytes);
     const QByteArray rawPath = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    QList<bool> expected;
-    for (bool on : f.states)
-        expected << on;
+    const QList<bool> expected = statesOf(f);
+    const QList<bool> defaultStates = defaults();
+    char what[96];
+    std::printf("\n%d lines, %.1f MB\n", lines, double(f.bytes.size()) / 1e6);
 
-    FakeDialogs dialogs;
-    MainWindow form(dialogs);
-    form.load();
-    form.show();
-    auto *tweak = form.findChild<QPushButton *>(QStringLiteral("Option3"));
-    auto *music = form.findChild<QPushButton *>(QStringLiteral("Option1"));
-    auto *tree = form.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
-    QApplication::processEvents();
-
-    // What the player waits for, and the same without the paint: the part
-    // that grows with the file.
-    for (const bool paint : {true, false}) {
-        Ratios enter;
-        for (int i = 0; i < Pairs + 1; ++i) {
-            music->click();
-            form.repaint();
-            QApplication::processEvents();
-            const Run program = Run::of([&] {
-                tweak->click();
-                if (paint)
-                    form.repaint();
-            });
-            if (marks(tree) != expected)
-                wrong("the marks shown after entering Tweak");
-            const Run floor = Run::of([&] { rawRead(rawPath, f.bytes.size()); });
-            if (i > 0) // the first pair warms the caches
-                enter.add(program, floor);
-        }
-        print(paint ? "enter" : " unpainted", lines, enter);
+    // The first entry after start, each in a new process.
+    {
+        std::vector<Times> firsts;
+        for (int i = 0; i < (full ? 5 : 2); ++i)
+            firsts.push_back(firstEntry(documents, lines));
+        std::snprintf(what, sizeof what, "Enter Tweak, first after start");
+        reportAbsolute(what, firsts, 16);
     }
 
-    Ratios toggle;
-    for (int i = 0; i < Pairs + 1; ++i) {
-        QTreeWidgetItem *first = tree->topLevelItem(0);
-        const bool on = first->checkState(0) != Qt::Checked;
-        const Run program = Run::of([&] {
+    EventTally tally;
+    Window w(tally);
+    GamePaths::setDocumentsFolder(documents);
+
+    // Click to last frame, steady: the cold pair is this process's first entry.
+    const PairedRuns entering = runTimedPairs(
+        Pairs, [&](int) { return w.enterTweak(expected); },
+        [&](int) {
+            const Stopwatch watch;
+            rawRead(rawPath, f.bytes.size());
+            return watch.elapsed();
+        });
+    std::vector<Times> steady;
+    for (size_t i = 0; i < entering.ours.size(); ++i)
+        steady.push_back({entering.ours[i], entering.oursCpu[i]});
+    reportAbsolute("Enter Tweak, steady, click to last frame", steady, 16);
+    w.printWork();
+
+    // What the file costs: entering with it minus entering with none, each in a
+    // window of its own that has entered before (a window that last read no file
+    // reads the next one into fresh memory: the cold figures show that), the
+    // two entries in turns, against the raw read.
+    Window noFileWindow(tally);
+    const PairedRuns fileCost = runTimedPairs(
+        Pairs,
+        [&](int run) {
+            Times with, without;
+            const auto withFile = [&] {
+                GamePaths::setDocumentsFolder(documents);
+                with = w.enterTweak(expected);
+            };
+            const auto withoutFile = [&] {
+                GamePaths::setDocumentsFolder(noFileDocuments);
+                without = noFileWindow.enterTweak(defaultStates);
+            };
+            if (run % 2) {
+                withFile();
+                withoutFile();
+            } else {
+                withoutFile();
+                withFile();
+            }
+            GamePaths::setDocumentsFolder(documents);
+            return Times{with.wall - without.wall, with.cpu - without.cpu};
+        },
+        [&](int) {
+            const Stopwatch watch;
+            rawRead(rawPath, f.bytes.size());
+            return watch.elapsed();
+        });
+    std::snprintf(what, sizeof what, "Enter Tweak, with the file minus without");
+    if (lines >= 100000)
+        reportPairs(what, fileCost, Goal{3.0}, "(with - without) / raw read");
+    else
+        reportPairs(what, fileCost);
+
+    // The toggle, durable, against a durable raw write.
+    bool ok = true;
+    const PairedRuns toggle = runTimedPairs(
+        Pairs,
+        [&](int) {
+            QTreeWidgetItem *first = w.tree->topLevelItem(0);
+            const bool on = first->checkState(0) != Qt::Checked;
+            const Stopwatch watch;
             first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); // through itemChanged
+            const Times t = untilIdle(tally, watch);
+            const bool back = on == f.states[0];
+            QList<bool> now = expected;
+            now[0] = on;
+            ok = ok && readFile(path) == (back ? f.bytes : f.toggled) && marks(w.tree) == now;
+            return t;
+        },
+        [&](int run) {
+            const Stopwatch watch;
+            durableWrite(folder + "/floor.tmp", folder + "/floor.cheat", run % 2 ? f.bytes : f.toggled);
+            return watch.elapsed();
         });
-        const bool back = on == f.states[0];
-        if (readFile(path) != (back ? f.bytes : f.toggled))
-            wrong("the file's bytes after a toggle");
-        QList<bool> now = expected;
-        now[0] = on;
-        if (marks(tree) != now)
-            wrong("the marks shown after a toggle");
-        const Run floor = Run::of([&] {
-            durableWrite(folder + "/floor.tmp", folder + "/floor.cheat", back ? f.bytes : f.toggled);
+    if (!ok)
+        wrong("the file's bytes or the marks after a toggle");
+    reportPairs("Toggle, durable", toggle, Goal{1.2, Judged::Wall});
+    if (!w.dialogs.messages.isEmpty())
+        wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
+}
+
+// Entering Tweak with no file against the bare window making the same switch.
+void measureNoFile(const QString &scratch)
+{
+    const QString documents = scratch + QStringLiteral("/Empty");
+    QDir().mkpath(documents);
+    GamePaths::setDocumentsFolder(documents);
+    const QList<bool> defaultStates = defaults();
+    EventTally tally;
+    Window w(tally);
+    BareWindow bare;
+    untilIdle(tally, Stopwatch());
+    const PairedRuns pairs = runTimedPairs(
+        Pairs, [&](int) { return w.enterTweak(defaultStates); },
+        [&](int) {
+            bare.showLists();
+            untilIdle(tally, Stopwatch());
+            const Stopwatch watch;
+            bare.showTree(defaultStates);
+            const Times t = untilIdle(tally, watch);
+            if (marks(bare.tree) != defaultStates)
+                wrong("the bare window's marks");
+            return t;
         });
-        if (i > 0)
-            toggle.add(program, floor);
+    std::printf("\n");
+    reportPairs("Enter Tweak with no file vs a bare Qt window", pairs, Goal{1.1});
+}
+
+// The largest file the program reads, just under the limit: the first entry
+// after start, in a new process.
+void measureAtLimit(const QString &scratch)
+{
+    const Fixture sample = makeFile(100000);
+    int lines = int(double(CheatLineList::MaxFileSize - 65536) / double(sample.bytes.size())
+                          * 100000);
+    const QString documents = scratch + QStringLiteral("/Limit");
+    Fixture f = makeFile(lines);
+    while (f.bytes.size() > CheatLineList::MaxFileSize) { // longer numbers further on
+        lines -= lines / 50;
+        f = makeFile(lines);
     }
-    print("toggle", lines, toggle);
-    if (!dialogs.messages.isEmpty())
-        wrong(qPrintable(QStringLiteral("a message: ") + dialogs.messages.constFirst().text));
+    writeCheatFile(documents, f.bytes);
+    std::printf("\n%d lines, %.1f MB (the limit is %lld MiB)\n", lines, double(f.bytes.size()) / 1e6,
+                CheatLineList::MaxFileSize >> 20);
+    std::vector<Times> firsts;
+    for (int i = 0; i < 3; ++i)
+        firsts.push_back(firstEntry(documents, lines));
+    reportAbsolute("Enter Tweak at the 64 MiB limit, first after start", firsts, 100);
 }
 
 } // namespace
@@ -289,22 +523,35 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<int> sizes = {10000};
-    QString base = QDir::tempPath();
     const QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("--first-entry"))
+        return firstEntryChild(args[1], args[2].toInt());
+    std::vector<int> sizes = {10000};
+    bool full = false;
+    QString base = QDir::tempPath();
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--full"))
+        if (args[i] == QLatin1String("--full")) {
             sizes = {10000, 100000, 1000000};
-        else if (args[i] == QLatin1String("--lines") && i + 1 < args.size())
+            full = true;
+        } else if (args[i] == QLatin1String("--at-limit")) {
+            sizes = {};
+            full = true;
+        } else if (args[i] == QLatin1String("--lines") && i + 1 < args.size()) {
             sizes = {args[++i].toInt()};
-        else
+        } else {
             base = args[i];
+        }
     }
     QTemporaryDir scratch(base + QStringLiteral("/bench-XXXXXX"));
     if (!scratch.isValid())
         wrong("no scratch folder");
-    std::printf("Tweak mode, ratio to the floor (raw read on entering; durable raw write on a toggle)\n");
+    std::printf("Tweak mode, to the last frame; floors: a raw read on entering, a bare Qt "
+                "window for the switch, a durable raw write on a toggle\n");
+    if (!sizes.empty())
+        measureNoFile(scratch.path());
     for (int lines : sizes)
-        measure(scratch.path(), lines);
+        measure(scratch.path(), lines, full);
+    if (full)
+        measureAtLimit(scratch.path());
     return 0;
 }

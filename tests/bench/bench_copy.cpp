@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -36,9 +37,12 @@ QByteArray quoted(const QString &path)
     return '\'' + QFile::encodeName(path) + '\'';
 }
 
-double elapsedMs(const QElapsedTimer &clock)
+double childrenCpuMs()
 {
-    return double(clock.nsecsElapsed()) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 } // namespace
@@ -81,10 +85,12 @@ int main(int argc, char *argv[])
     };
     const auto floor = [&](int) {
         prepare(floorCopy);
-        QElapsedTimer clock;
-        clock.start();
+        // The processor time of cp and sync is their own, not this process's.
+        const double childrenBefore = childrenCpuMs();
+        const Stopwatch watch;
         const int status = std::system(cp.constData());
-        const double took = elapsedMs(clock);
+        Times took = watch.elapsed();
+        took.cpu += childrenCpuMs() - childrenBefore;
         if (status != 0 || !sameBytes(source, floorCopy)) {
             std::fprintf(stderr, "FAILED: cp and sync\n");
             ok = false;
@@ -94,10 +100,9 @@ int main(int argc, char *argv[])
     const auto ours = [&](const QString &target, auto copy) {
         return [&, target, copy](int) {
             prepare(target);
-            QElapsedTimer clock;
-            clock.start();
+            const Stopwatch watch;
             const CopyResult result = copy();
-            const double took = elapsedMs(clock);
+            const Times took = watch.elapsed();
             if (result.status != CopyResult::Copied || !sameBytes(source, target)) {
                 std::fprintf(stderr, "FAILED: copy to %s: %s\n", qPrintable(target),
                              qPrintable(result.reason));
@@ -109,16 +114,16 @@ int main(int argc, char *argv[])
 
     char what[80];
     std::snprintf(what, sizeof what, "Import of %d MB (cp && sync)", megabytes);
-    const PairedRuns import = runPairs(
+    const PairedRuns import = runTimedPairs(
         pairs, ours(imported, [&] { return importTrack(source, station); }), floor);
     if (!ok)
         return 1;
-    reportPairs(what, import, 1.0);
+    reportPairs(what, import, Goal{1.0, Judged::Wall});
     std::snprintf(what, sizeof what, "Export of %d MB (cp && sync)", megabytes);
-    const PairedRuns exporting = runPairs(
+    const PairedRuns exporting = runTimedPairs(
         pairs, ours(exported, [&] { return copyFileReplacing(imported, exported); }), floor);
     if (!ok)
         return 1;
-    reportPairs(what, exporting, 1.0);
+    reportPairs(what, exporting, Goal{1.0, Judged::Wall});
     return 0;
 }

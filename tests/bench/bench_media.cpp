@@ -1,9 +1,11 @@
 // What a player waits for in the Music and Movies modes, timed in an offscreen
-// window from the click until the list is filled and painted, as ratios to a raw
-// floor measured in the same run on the same files: readdir, the pattern, and a
-// strcasecmp sort. Program and floor alternate; each line gives the median of
-// the per-pair ratios with its minimum and maximum. Every result is checked: a
-// wrong list ends the run with a non-zero status. Copies: bench_copy.
+// window from the synthetic click until the event loop has nothing left of it
+// (no posted event, no pending layout or update), as ratios to a floor measured
+// in the same run on the same files. Program and floor run in ABBA order; each
+// figure is the median of the per-pair ratios with its minimum and maximum, and
+// the first (cold) pair is shown apart. Every result is checked: a wrong list
+// ends the run with a non-zero status. Each operation also says how often each
+// list was painted and laid out: once is the goal. Copies: bench_copy.
 //
 // Run: tavelin_bench_media [--full] [--runs N] [--only PART] [scratch folder]
 // --full uses the sizes players reach (20,000 tracks, 1,000 stations, scaling up
@@ -17,29 +19,33 @@
 #include "media/tracks.h"
 
 #include "tests/bench/benchutil.h"
+#include "tests/bench/pairedruns.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -74,143 +80,126 @@ private:
     QByteArray m_what;
 };
 
-// ---- Listing --------------------------------------------------------------------
-
-// The floor's order: the C library's compare, case ignored.
-bool floorLess(const std::string &a, const std::string &b)
-{
-    return strcasecmp(a.c_str(), b.c_str()) < 0;
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// A step's wall time, and the processor time this process spent in it: on a
-// busy machine the second one leaves out the time others took the processor.
-struct Times {
-    double wall = 0;
-    double cpu = 0;
-};
-class Stopwatch
-{
-public:
-    Stopwatch()
-    {
-        m_cpu = cpuMs();
-        m_wall.start();
-    }
-    Times elapsed() const { return {msSince(m_wall), cpuMs() - m_cpu}; }
-    static double cpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu = 0;
-};
-
 [[noreturn]] void wrong(const char *what, const QString &detail)
 {
     std::fprintf(stderr, "WRONG RESULT: %s: %s\n", what, qPrintable(detail));
     std::exit(2);
 }
 
-// The floor: the least any program does to show a folder's entries in order.
-std::vector<std::string> floorListing(const QByteArray &folder, bool dirs, const char *suffix)
+// ---- The floor -------------------------------------------------------------------
+
+// Eight ASCII bytes at once, A to Z lowered.
+inline quint64 lowerWord(quint64 word)
 {
-    std::vector<std::string> names;
-    const std::size_t suffixSize = std::strlen(suffix);
-    if (DIR *d = opendir(folder.constData())) {
-        while (dirent *e = readdir(d)) {
+    const quint64 aboveZ = word + 0x2525252525252525u;
+    const quint64 fromA = word + 0x3f3f3f3f3f3f3f3fu;
+    return word | ((fromA & ~aboveZ & 0x8080808080808080u) >> 2);
+}
+
+// A folder's entries as plain C lists them: names in one block, in the list's
+// order.
+struct FloorListing {
+    std::vector<char> names; // each followed by a 0 byte
+    std::vector<const char *> sorted;
+    std::string at(size_t i) const { return sorted[i]; }
+};
+
+// The floor: the least a program can do to show a folder's entries in the
+// lists' order. The folder is read with getdents64 in large blocks, with the
+// type the system gives (a link or an unknown type is looked up, as the program
+// must); names are filtered as the program does (hidden ones out, the suffix
+// with ASCII case ignored) and sorted by their first sixteen bytes lowered,
+// then strcasecmp, then strcmp: the program's order for ASCII names, which are
+// all the fixtures hold. What it leaves out: Unicode case folding of other
+// names, the checks that a name is valid text, making a row's text, the model,
+// the list's layout and paint, and the click itself.
+FloorListing floorListing(const QByteArray &folder, bool dirs, const char *suffix)
+{
+    struct LinuxDirent64 {
+        ino64_t d_ino;
+        off64_t d_off;
+        unsigned short d_reclen;
+        unsigned char d_type;
+        char d_name[1]; // as long as the record
+    };
+    FloorListing out;
+    std::vector<size_t> offsets;
+    const size_t suffixSize = std::strlen(suffix);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    alignas(8) static char buffer[1 << 18];
+    for (;;) {
+        const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (long at = 0; at < got;) {
+            const auto *e = reinterpret_cast<const LinuxDirent64 *>(buffer + at);
+            at += e->d_reclen;
             if (e->d_name[0] == '.')
                 continue;
-            const std::size_t size = std::strlen(e->d_name);
+            const size_t size = std::strlen(e->d_name);
             if (size < suffixSize || strcasecmp(e->d_name + size - suffixSize, suffix) != 0)
                 continue;
             unsigned char type = e->d_type;
             if (type == DT_UNKNOWN || type == DT_LNK) {
                 struct stat st;
-                if (fstatat(dirfd(d), e->d_name, &st, 0) != 0)
+                if (::fstatat(fd, e->d_name, &st, 0) != 0)
                     continue;
                 type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
             }
-            if (type == (dirs ? DT_DIR : DT_REG))
-                names.emplace_back(e->d_name, size);
+            if (type != (dirs ? DT_DIR : DT_REG))
+                continue;
+            offsets.push_back(out.names.size());
+            out.names.insert(out.names.end(), e->d_name, e->d_name + size + 1);
         }
-        closedir(d);
     }
-    std::sort(names.begin(), names.end(), floorLess);
-    return names;
+    ::close(fd);
+    struct Key {
+        quint64 prefix[2];
+        const char *name;
+    };
+    std::vector<Key> keys(offsets.size());
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const char *name = out.names.data() + offsets[i];
+        char first[16] = {};
+        std::memcpy(first, name, std::min<size_t>(std::strlen(name), 16));
+        keys[i] = {{lowerWord(qFromBigEndian<quint64>(first)),
+                    lowerWord(qFromBigEndian<quint64>(first + 8))},
+                   name};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
+        const int c = strcasecmp(a.name, b.name);
+        return c != 0 ? c < 0 : std::strcmp(a.name, b.name) < 0;
+    });
+    out.sorted.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        out.sorted[i] = keys[i].name;
+    return out;
 }
 
 // The floor, timed.
 Times timeFloor(const QByteArray &step, const QByteArray &folder, bool dirs, const char *suffix,
                 qsizetype expected)
 {
-    std::vector<std::string> names;
+    FloorListing listing;
     Times times;
     {
         const Counted counted(step + " floor");
         const Stopwatch watch;
-        names = floorListing(folder, dirs, suffix);
+        listing = floorListing(folder, dirs, suffix);
         times = watch.elapsed();
     }
-    if (qsizetype(names.size()) != expected)
-        wrong("floor", QStringLiteral("%1 entries instead of %2").arg(names.size()).arg(expected));
+    if (qsizetype(listing.sorted.size()) != expected)
+        wrong("floor", QStringLiteral("%1 entries instead of %2").arg(listing.sorted.size()).arg(expected));
     return times;
 }
 
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// Paints the widget now, as the screen would show it. The paint is made rather
-// than waited for: the platform paces its frames, and that wait is no work.
-void paintNow(QWidget *widget, const PaintCounter &counter)
-{
-    const int before = counter.paints;
-    widget->repaint();
-    if (counter.paints == before)
-        wrong("paint", QStringLiteral("the list was not painted"));
-}
-
-// Runs events until the widget has painted: a window just shown is painted
-// whole when the platform exposes it.
-void untilPainted(const PaintCounter &counter)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (counter.paints == 0) {
-        QCoreApplication::processEvents();
-        if (guard.elapsed() > 60000)
-            wrong("paint", QStringLiteral("the window was never painted"));
-    }
-}
-
-// Lets the window settle between the timed steps.
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+// ---- The window ------------------------------------------------------------------
 
 // The list holds `count` entries and starts and ends with the ones given.
 void checkList(const char *what, const QListView *list, qsizetype count, const QString &first,
@@ -226,6 +215,21 @@ void checkList(const char *what, const QListView *list, qsizetype count, const Q
     if (shownFirst != first || shownLast != last)
         wrong(what, QStringLiteral("\"%1\" .. \"%2\" instead of \"%3\" .. \"%4\"")
                         .arg(shownFirst, shownLast, first, last));
+}
+
+// The list's pixels show the first entry's text at the top: the paint that
+// counted was of the new rows. (The first row is selected in none of the
+// steps, so its text is drawn on the base colour.)
+void checkPixels(const char *what, QListView *list)
+{
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect firstRow = list->visualRect(list->model()->index(0, 0));
+    const QColor base = list->palette().color(QPalette::Base);
+    for (int y = firstRow.top(); y <= firstRow.bottom(); ++y)
+        for (int x = firstRow.left(); x < std::min(firstRow.right(), shown.width()); ++x)
+            if (shown.pixelColor(x, y) != base)
+                return;
+    wrong(what, QStringLiteral("the first row shows no text"));
 }
 
 // A home folder whose documents hold the game's folders; switching to it is
@@ -266,68 +270,43 @@ void fillStation(const QString &station, int count)
     }
 }
 
-// Medians of interleaved pairs: wall time, then processor time.
-struct Pairs {
-    std::vector<Times> program;
-    std::vector<Times> floor;
-
-    static double median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double programMedian(double Times::*clock) const { return median(values(program, clock)); }
-    double floorMedian(double Times::*clock) const { return median(values(floor, clock)); }
-    void print(const char *what, const char *goal) const
-    {
-        printLine(what, &Times::wall, goal);
-        printLine("    processor time", &Times::cpu, "");
-    }
-
-private:
-    static std::vector<double> values(const std::vector<Times> &times, double Times::*clock)
-    {
-        std::vector<double> out;
-        for (const Times &t : times)
-            out.push_back(t.*clock);
-        return out;
-    }
-    void printLine(const char *what, double Times::*clock, const char *goal) const
-    {
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < program.size(); ++i)
-            ratios.push_back(program[i].*clock / std::max(floor[i].*clock, 1e-6));
-        std::printf("%-46s %9.3f ms  floor %8.3f ms  ratio %5.2f (min %5.2f, max %5.2f)%s%s\n",
-                    what, programMedian(clock), floorMedian(clock), median(ratios),
-                    *std::min_element(ratios.begin(), ratios.end()),
-                    *std::max_element(ratios.begin(), ratios.end()), *goal ? "  goal " : "", goal);
-    }
-};
-
 struct Expected {
     qsizetype count = 0;
     QString first;
     QString last;
 };
 
-Expected expectedTracks(const std::vector<std::string> &floor)
+Expected expectedTracks(const FloorListing &floor)
 {
     const auto shown = [](const std::string &name) {
         return QString::fromUtf8(name.data(), qsizetype(name.size()) - 4);
     };
-    return {qsizetype(floor.size()), floor.empty() ? QString() : shown(floor.front()),
-            floor.empty() ? QString() : shown(floor.back())};
+    const size_t n = floor.sorted.size();
+    return {qsizetype(n), n ? shown(floor.at(0)) : QString(), n ? shown(floor.at(n - 1)) : QString()};
 }
 
-Expected expectedStations(const std::vector<std::string> &floor)
+Expected expectedStations(const FloorListing &floor)
 {
     const auto shown = [](const std::string &name) {
         return stationDisplayName(QString::fromUtf8(name.data(), qsizetype(name.size())));
     };
-    return {qsizetype(floor.size()), floor.empty() ? QString() : shown(floor.front()),
-            floor.empty() ? QString() : shown(floor.back())};
+    const size_t n = floor.sorted.size();
+    return {qsizetype(n), n ? shown(floor.at(0)) : QString(), n ? shown(floor.at(n - 1)) : QString()};
 }
+
+// How often a list was laid out and painted in the steps of one operation. A
+// view lays its rows out from a zero timer a change starts, and every layout
+// starts a second zero timer that asks the model for more rows: two timer
+// events of the view are one layout.
+struct Work {
+    int paints = 0;
+    int layouts = 0;
+    void add(const EventTally &tally, const QListView *list)
+    {
+        paints = std::max(paints, tally.paints.value(list->viewport()));
+        layouts = std::max(layouts, (tally.timers.value(list) + 1) / 2);
+    }
+};
 
 // One window on a home folder, shown and painted.
 struct Window {
@@ -335,14 +314,15 @@ struct Window {
     MainWindow form{dialogs};
     QListView *stations = form.findChild<QListView *>(QStringLiteral("List2"));
     QListView *tracks = form.findChild<QListView *>(QStringLiteral("List3"));
-    PaintCounter stationPaints{stations->viewport()};
-    PaintCounter trackPaints{tracks->viewport()};
 
-    Window()
+    Window(EventTally &tally)
     {
+        const Stopwatch watch;
         form.load();
         form.show();
-        untilPainted(stationPaints);
+        untilIdle(tally, watch);
+        if (tally.paints.value(stations->viewport()) == 0)
+            wrong("start-up", QStringLiteral("the station list was never painted"));
     }
     void click(const char *button)
     {
@@ -355,33 +335,33 @@ struct Window {
     }
 };
 
-// The player clicks a station: its tracks are read, listed and painted.
-Times programStationClick(const QByteArray &step, Window &w, int row)
+// One operation from the click to the last event it caused; `list` must have
+// been painted.
+template<typename Click>
+Times timeToLastFrame(const QByteArray &step, EventTally &tally, QListView *list, Work &work,
+                      Click click)
 {
-    const Counted counted(step);
-    const Stopwatch watch;
-    w.pickStation(row);
-    paintNow(w.tracks->viewport(), w.trackPaints);
-    return watch.elapsed();
+    Times times;
+    tally.clear();
+    tally.trace = true;
+    {
+        const Counted counted(step);
+        const Stopwatch watch;
+        click();
+        times = untilIdle(tally, watch);
+    }
+    tally.trace = false;
+    if (tally.paints.value(list->viewport()) == 0)
+        wrong(step.constData(), QStringLiteral("the list was not painted"));
+    work.add(tally, list);
+    return times;
 }
 
-// The player clicks Music: the stations are read, listed and painted.
-Times programModeClick(const QByteArray &step, Window &w)
+void printWork(const char *list, const Work &work)
 {
-    const Counted counted(step);
-    const Stopwatch watch;
-    w.click("Option1");
-    paintNow(w.stations->viewport(), w.stationPaints);
-    return watch.elapsed();
-}
-
-// The program starts: the window is made, Music is built, shown and painted.
-Times programStartUp(const QByteArray &step, std::unique_ptr<Window> &w)
-{
-    const Counted counted(step);
-    const Stopwatch watch;
-    w = std::make_unique<Window>();
-    return watch.elapsed();
+    std::printf("    %s laid out %d time(s), painted %d time(s) in the worst run: %s\n", list,
+                work.layouts, work.paints,
+                work.paints <= 1 && work.layouts <= 1 ? "goal met" : "goal not met");
 }
 
 // A new process of this program makes the window on `home` and reports when
@@ -404,7 +384,7 @@ Times programStarted(const QString &home, const Expected &expected,
             wrong("start-up", QStringLiteral("the program did not start"));
         report += child.readAllStandardOutput();
     }
-    const double wall = msSince(t);
+    const double wall = double(t.nsecsElapsed()) / 1e6;
     child.waitForFinished();
     const QList<QByteArray> fields = report.trimmed().split('\t');
     const auto field = [&fields](int i) {
@@ -430,87 +410,73 @@ double peakMemoryKb()
     return 0;
 }
 
-// The started process: the window as the program makes it at start-up; once it
-// is painted, the station list's count, first and last entries and the
-// processor time so far on one line.
+// The started process: the window as the program makes it at start-up; once the
+// event loop has nothing left to do, the station list's count, first and last
+// entries and the processor time so far on one line.
 int startedChild(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Window w;
+    EventTally tally;
+    Window w(tally);
     const QAbstractItemModel *rows = w.stations->model();
     const int count = rows->rowCount();
     const QString first = count > 0 ? rows->index(0, 0).data().toString() : QString();
     const QString last = count > 0 ? rows->index(count - 1, 0).data().toString() : QString();
     std::printf("%d\t%s\t%s\t%.3f\t%.0f\n", count, qPrintable(first), qPrintable(last),
-                Stopwatch::cpuMs(), peakMemoryKb());
+                processCpuMs(), peakMemoryKb());
     std::fflush(stdout);
     return 0;
 }
 
-// The floor of a start-up: a bare Qt window of the same size with the same
-// widgets (two list views, a tree, thirteen buttons, a label, a framed picture),
-// and no game logic; it reports once painted, as the program's start does.
+// A bare Qt window of the same size with the same widgets (two list views, a
+// tree, thirteen buttons, a label, a framed picture), and no game logic.
+struct BareWindow {
+    QWidget window;
+    QStringListModel noRows;
+    QListView *lists[2];
+    QTreeWidget *tree;
+    BareWindow()
+    {
+        window.setFixedSize(489, 369);
+        for (QListView *&list : lists) {
+            list = new QListView(&window);
+            list->setUniformItemSizes(true);
+            list->setModel(&noRows);
+        }
+        lists[0]->setGeometry(8, 40, 473, 124);
+        lists[1]->setGeometry(8, 168, 473, 135);
+        tree = new QTreeWidget(&window);
+        tree->setGeometry(8, 40, 473, 265);
+        tree->hide();
+        for (int i = 0; i < 13; ++i) {
+            auto *button = new QPushButton(QStringLiteral("Button"), &window);
+            button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
+            button->setVisible(i < 7);
+        }
+        auto *hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
+                                &window);
+        hint->setGeometry(8, 344, 473, 17);
+        auto *frame = new QFrame(&window);
+        new QLabel(frame);
+        frame->hide();
+    }
+};
+
+// The floor of a start-up: the bare window, reporting once the event loop has
+// nothing left to do, as the program's start does.
 int bareChild(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(489, 369);
-    QStringListModel noRows;
-    QListView *lists[2];
-    for (QListView *&list : lists) {
-        list = new QListView(&window);
-        list->setUniformItemSizes(true);
-        list->setModel(&noRows);
-    }
-    lists[0]->setGeometry(8, 40, 473, 124);
-    lists[1]->setGeometry(8, 168, 473, 135);
-    auto *tree = new QTreeWidget(&window);
-    tree->setGeometry(8, 40, 473, 265);
-    tree->hide();
-    for (int i = 0; i < 13; ++i) {
-        auto *button = new QPushButton(QStringLiteral("Button"), &window);
-        button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
-        button->setVisible(i < 7);
-    }
-    auto *hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
-                            &window);
-    hint->setGeometry(8, 344, 473, 17);
-    auto *frame = new QFrame(&window);
-    new QLabel(frame);
-    frame->hide();
-    PaintCounter painted(lists[0]->viewport());
-    window.show();
-    untilPainted(painted);
-    std::printf("0\t\t\t%.3f\t%.0f\n", Stopwatch::cpuMs(), peakMemoryKb());
+    EventTally tally;
+    BareWindow bare;
+    const Stopwatch watch;
+    bare.window.show();
+    untilIdle(tally, watch);
+    if (tally.paints.value(bare.lists[0]->viewport()) == 0)
+        wrong("bare start-up", QStringLiteral("never painted"));
+    std::printf("0\t\t\t%.3f\t%.0f\n", processCpuMs(), peakMemoryKb());
     std::fflush(stdout);
     return 0;
-}
-
-// Clicks on a station of `count` tracks (from an empty one), against the floor.
-Pairs stationClicks(const QString &home, int count, int runs)
-{
-    const QByteArray step = "station click " + QByteArray::number(count);
-    const QString big = musicOf(home) + "/Big";
-    fillStation(big, count);
-    QDir().mkpath(musicOf(home) + "/Small");
-    useHome(home);
-    Window w;
-    const QByteArray bigBytes = QFile::encodeName(big);
-    const Expected expected = expectedTracks(floorListing(bigBytes, false, ".mp3"));
-    if (expected.count != count - (count + 9) / 10)
-        wrong("floor", QStringLiteral("%1 tracks listed of %2").arg(expected.count).arg(count));
-    Pairs pairs;
-    for (int run = 0; run < runs; ++run) {
-        w.pickStation(1); // Small
-        settle();
-        if (w.tracks->model()->rowCount() != 0)
-            wrong("station click", QStringLiteral("the empty station lists tracks"));
-        pairs.program.push_back(programStationClick(step, w, 0));
-        settle();
-        checkList("station click", w.tracks, expected.count, expected.first, expected.last);
-        pairs.floor.push_back(timeFloor(step, bigBytes, false, ".mp3", expected.count));
-    }
-    return pairs;
 }
 
 struct Options {
@@ -520,18 +486,49 @@ struct Options {
     bool wants(const char *part) const { return only.isEmpty() || only == part; }
 };
 
+// Clicks on a station of `count` tracks (from an empty one), against the floor.
+PairedRuns stationClicks(EventTally &tally, const QString &home, int count, int runs, Work &work)
+{
+    const QByteArray step = "station click " + QByteArray::number(count);
+    const QString big = musicOf(home) + "/Big";
+    fillStation(big, count);
+    QDir().mkpath(musicOf(home) + "/Small");
+    useHome(home);
+    Window w(tally);
+    const QByteArray bigBytes = QFile::encodeName(big);
+    const Expected expected = expectedTracks(floorListing(bigBytes, false, ".mp3"));
+    if (expected.count != count - (count + 9) / 10)
+        wrong("floor", QStringLiteral("%1 tracks listed of %2").arg(expected.count).arg(count));
+    return runTimedPairs(
+        runs,
+        [&](int) {
+            w.pickStation(1); // Small
+            untilIdle(tally, Stopwatch());
+            if (w.tracks->model()->rowCount() != 0)
+                wrong("station click", QStringLiteral("the empty station lists tracks"));
+            const Times t = timeToLastFrame(step, tally, w.tracks, work, [&] { w.pickStation(0); });
+            checkList("station click", w.tracks, expected.count, expected.first, expected.last);
+            checkPixels("station click", w.tracks);
+            return t;
+        },
+        [&](int) { return timeFloor(step, bigBytes, false, ".mp3", expected.count); });
+}
+
 int mainListing(const QString &scratch, const Options &options)
 {
     const bool full = options.full;
     const int runs = options.runs;
     const int trackCount = full ? 20000 : 2000;
     const int stationCount = full ? 1000 : 100;
+    EventTally tally;
 
     // A station of many tracks.
     if (options.wants("tracks")) {
-        const Pairs pairs = stationClicks(scratch + "/tracks", trackCount, runs);
-        const QByteArray what = "click on a station of " + QByteArray::number(trackCount) + " files";
-        pairs.print(what.constData(), "<= 1.5");
+        Work work;
+        const PairedRuns pairs = stationClicks(tally, scratch + "/tracks", trackCount, runs, work);
+        const QByteArray what = "Station click, " + QByteArray::number(trackCount) + " files";
+        reportPairs(what.constData(), pairs, Goal{1.2});
+        printWork("the track list", work);
     }
 
     // A media folder of many stations, a Movies folder of two channels.
@@ -551,78 +548,83 @@ int mainListing(const QString &scratch, const Options &options)
         wrong("floor", QStringLiteral("%1 stations").arg(stations.count));
     if (options.wants("stations")) {
         useHome(stationsHome);
-        Window w;
-        Pairs pairs;
-        for (int run = 0; run < runs; ++run) {
-            w.click("Option2");
-            settle();
-            checkList("Movies", w.stations, 2, "KidzTube", "The Yummy Channel");
-            pairs.program.push_back(programModeClick("mode click", w));
-            settle();
-            checkList("mode click", w.stations, stations.count, stations.first, stations.last);
-            pairs.floor.push_back(timeFloor("mode click", stationsBytes, true, "", stations.count));
-        }
+        Window w(tally);
+        Work work;
+        const PairedRuns pairs = runTimedPairs(
+            runs,
+            [&](int) {
+                w.click("Option2");
+                untilIdle(tally, Stopwatch());
+                checkList("Movies", w.stations, 2, "KidzTube", "The Yummy Channel");
+                const Times t = timeToLastFrame("mode click", tally, w.stations, work,
+                                                [&] { w.click("Option1"); });
+                checkList("mode click", w.stations, stations.count, stations.first, stations.last);
+                checkPixels("mode click", w.stations);
+                return t;
+            },
+            [&](int) { return timeFloor("mode click", stationsBytes, true, "", stations.count); });
         const QByteArray what = "Music click, " + QByteArray::number(stationCount) + " stations";
-        pairs.print(what.constData(), "<= 1.5");
+        reportPairs(what.constData(), pairs, Goal{1.5});
+        printWork("the station list", work);
     }
 
-    // Start-up with those stations against start-up with none: the program as a
-    // player starts it, a new process until its window is painted; then the
-    // window alone, made again in a process that runs already.
+    // Start-up with those stations against start-up with none: the window alone,
+    // made, filled, shown and painted in a process that runs already; then the
+    // program as a player starts it, a new process until the event loop rests.
     if (options.wants("start-up")) {
         const QString emptyHome = scratch + "/empty";
         QDir().mkpath(musicOf(emptyHome));
-        Pairs started;
-        for (int run = -1; run < runs; ++run) { // the first pair warms the disk cache up
-            const Times many = programStarted(stationsHome, stations);
-            const Times none = programStarted(emptyHome, {});
-            if (run >= 0) {
-                started.program.push_back(many);
-                started.floor.push_back(none);
-            }
-        }
-        const QByteArray what = "start-up, " + QByteArray::number(stationCount)
-            + " stations vs none";
-        started.print(what.constData(), "<= 1.2");
-
-        Pairs pairs;
         std::unique_ptr<Window> w;
-        for (int run = -1; run < runs; ++run) { // the first pair warms up
-            useHome(stationsHome);
-            const Times many = programStartUp(run < 0 ? "first start-up" : "start-up", w);
-            checkList("start-up", w->stations, stations.count, stations.first, stations.last);
-            w.reset();
-            useHome(emptyHome);
-            const Times none = programStartUp(run < 0 ? "first start-up" : "start-up floor", w);
-            checkList("start-up, no stations", w->stations, 0, {}, {});
-            w.reset();
-            if (run >= 0) {
-                pairs.program.push_back(many);
-                pairs.floor.push_back(none);
-            }
-        }
-        pairs.print("  the window alone, in a running process", "");
+        const auto startUp = [&](const QString &home, const char *step) {
+            useHome(home);
+            const Counted counted(step);
+            const Stopwatch watch;
+            w = std::make_unique<Window>(tally);
+            return watch.elapsed();
+        };
+        const PairedRuns window = runTimedPairs(
+            runs,
+            [&](int) {
+                const Times t = startUp(stationsHome, "start-up");
+                checkList("start-up", w->stations, stations.count, stations.first, stations.last);
+                checkPixels("start-up", w->stations);
+                w.reset();
+                return t;
+            },
+            [&](int) {
+                const Times t = startUp(emptyHome, "start-up floor");
+                checkList("start-up, no stations", w->stations, 0, {}, {});
+                w.reset();
+                return t;
+            });
+        const QByteArray what = "Start-up window, " + QByteArray::number(stationCount)
+            + " stations vs none (running process)";
+        reportPairs(what.constData(), window, Goal{1.2});
+
+        const PairedRuns started = runTimedPairs(
+            runs, [&](int) { return programStarted(stationsHome, stations); },
+            [&](int) { return programStarted(emptyHome, {}); });
+        const QByteArray whole = "  the same, whole new processes";
+        reportPairs(whole.constData(), started);
 
         // The program's start (no stations) against a bare Qt window with the same
-        // widgets, each a new process until painted; and their peak memory.
-        Pairs bare;
+        // widgets, each a new process until the event loop rests; and their peak memory.
         std::vector<double> memoryRatios;
-        for (int run = -1; run < runs; ++run) {
-            double ourKb = 0;
-            double bareKb = 0;
-            const Times ours = programStarted(emptyHome, {}, "--started-child", &ourKb);
-            const Times floor = programStarted(emptyHome, {}, "--bare-child", &bareKb);
-            if (ourKb <= 0 || bareKb <= 0)
-                wrong("start-up", QStringLiteral("no peak memory reported"));
-            if (run >= 0) {
-                bare.program.push_back(ours);
-                bare.floor.push_back(floor);
+        double ourKb = 0;
+        double bareKb = 0;
+        const PairedRuns bare = runTimedPairs(
+            runs,
+            [&](int) { return programStarted(emptyHome, {}, "--started-child", &ourKb); },
+            [&](int) {
+                const Times t = programStarted(emptyHome, {}, "--bare-child", &bareKb);
+                if (ourKb <= 0 || bareKb <= 0)
+                    wrong("start-up", QStringLiteral("no peak memory reported"));
                 memoryRatios.push_back(ourKb / bareKb);
-            }
-        }
-        bare.print("start-up vs a bare Qt window, same widgets", "stays ~1");
+                return t;
+            });
+        reportPairs("Start-up vs a bare Qt window, same widgets", bare);
         std::sort(memoryRatios.begin(), memoryRatios.end());
-        std::printf("    %-42s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
+        std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
                     memoryRatios[memoryRatios.size() / 2], memoryRatios.front(),
                     memoryRatios.back());
     }
@@ -635,13 +637,13 @@ int mainListing(const QString &scratch, const Options &options)
                                         : std::vector<int>{100, 1000, 10000};
     for (int size : sizes) {
         const QString home = scratch + QStringLiteral("/scale%1").arg(size);
-        const Pairs pairs = stationClicks(home, size, std::max(3, runs / 2));
+        Work work;
+        const PairedRuns pairs = stationClicks(tally, home, size, std::max(3, runs / 2), work);
         const double tracks = size - (size + 9) / 10;
         const QByteArray what = "  " + QByteArray::number(size) + " files";
-        pairs.print(what.constData(), "linear");
-        std::printf("    %-42s %9.3f us/track  floor %6.3f us/track (processor time)\n", "",
-                    pairs.programMedian(&Times::cpu) * 1000 / tracks,
-                    pairs.floorMedian(&Times::cpu) * 1000 / tracks);
+        reportPairs(what.constData(), pairs);
+        std::printf("    %-46s %9.3f us/track  floor %6.3f us/track (processor time)\n", "",
+                    median(pairs.oursCpu) * 1000 / tracks, median(pairs.floorCpu) * 1000 / tracks);
         QDir(home).removeRecursively();
     }
     return 0;

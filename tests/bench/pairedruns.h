@@ -1,21 +1,144 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 // The program and its floor run in turns, each pair giving one ratio, so that
-// whatever else the machine does meanwhile weighs on both alike. Which of the
-// two goes first alternates. The figure is the median ratio, with the least and
-// the greatest beside it.
+// whatever else the machine does meanwhile weighs on both alike. The order is
+// A B, B A, A B…: over any two pairs each side runs first once and last once
+// (ABBA). The first pair is reported apart as the cold run: the first time an
+// operation runs in a process it meets fresh memory and empty caches, and a
+// player meets that too. The figure is the median of the warm pairs' ratios,
+// with the least and the greatest beside it.
+
+// A step's wall time, and the processor time this process spent in it: on a
+// busy machine the second leaves out the time others took the processor.
+struct Times {
+    double wall = 0; // milliseconds
+    double cpu = 0;
+};
+
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+class Stopwatch
+{
+public:
+    Stopwatch()
+        : m_cpu(processCpuMs())
+    {
+        m_wall.start();
+    }
+    Times elapsed() const { return {double(m_wall.nsecsElapsed()) / 1e6, processCpuMs() - m_cpu}; }
+
+private:
+    double m_cpu;
+    QElapsedTimer m_wall;
+};
+
+// ---- To the last frame -------------------------------------------------------------
+
+// Counts the events the application delivers, and the paints and timer events
+// of each object. An item view lays its rows out from a zero timer that a
+// change starts, and paints from an update request the change posts: both
+// come through here.
+class EventTally : public QObject
+{
+public:
+    EventTally() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventTally() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EventTally(const EventTally &) = delete;
+    EventTally &operator=(const EventTally &) = delete;
+
+    quint64 delivered = 0;
+    QHash<const QObject *, int> paints;
+    QHash<const QObject *, int> timers;
+    // BENCH_TRACE=1 prints every event delivered while `trace` is on (the
+    // timed steps turn it on), for finding double work.
+    bool trace = false;
+    const bool traceWanted = qEnvironmentVariableIntValue("BENCH_TRACE") != 0;
+
+    void clear()
+    {
+        paints.clear();
+        timers.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++delivered;
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        else if (event->type() == QEvent::Timer)
+            ++timers[watched];
+        if (trace && traceWanted)
+            std::fprintf(stderr, "  event %d to %s %s\n", int(event->type()),
+                         watched->metaObject()->className(),
+                         qPrintable(watched->objectName()));
+        return false;
+    }
+};
+
+// Runs the event loop until a whole pass delivers nothing: no posted event, no
+// due timer, no pending layout or update is left of what was done before.
+// Returns the time of the end of the last pass that still did something.
+inline Times untilIdle(const EventTally &tally, const Stopwatch &watch)
+{
+    Times last = watch.elapsed();
+    for (int pass = 0;; ++pass) {
+        const quint64 before = tally.delivered;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (tally.delivered == before)
+            return last;
+        last = watch.elapsed();
+        if (pass > 100000 || last.wall > 60000) {
+            std::fprintf(stderr, "WRONG RESULT: the event loop never came to rest\n");
+            std::exit(2);
+        }
+    }
+}
+
+// What the machine was doing: the load averages over 1, 5 and 15 minutes.
+inline QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "?";
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() >= 3 ? fields[0] + ' ' + fields[1] + ' ' + fields[2] : QByteArray("?");
+}
+
+// ---- Pairs -----------------------------------------------------------------------
+
 struct PairedRuns {
-    std::vector<double> ours;  // milliseconds
+    std::vector<double> ours; // milliseconds
     std::vector<double> floor;
     std::vector<double> ratios;
+    // The processor time of each, where the runs measured it.
+    std::vector<double> oursCpu;
+    std::vector<double> floorCpu;
+    // The cold pair, run first and kept out of the figures above.
+    Times coldOurs;
+    Times coldFloor;
+    bool hasCold = false;
 };
 
 inline double median(std::vector<double> values)
@@ -44,22 +167,106 @@ PairedRuns runPairs(int pairs, Ours ours, Floor floor)
         }
         runs.ours.push_back(a);
         runs.floor.push_back(b);
-        runs.ratios.push_back(a / b);
+        runs.ratios.push_back(a / std::max(b, 1e-6));
     }
     return runs;
 }
 
-// One line: the median times, the median ratio with its range, and the goal.
-inline void reportPairs(const char *what, const PairedRuns &runs, double goal = 0)
+// The same with both clocks: `ours` and `floor` return Times. The first pair
+// is the cold one; `pairs` warm pairs follow it.
+template<typename Ours, typename Floor>
+PairedRuns runTimedPairs(int pairs, Ours ours, Floor floor)
 {
-    const auto [least, most] = std::minmax_element(runs.ratios.begin(), runs.ratios.end());
-    std::printf("%-46s %9.2f ms  floor %9.2f ms  ratio %5.2f (%.2f-%.2f, %zu pairs)", what,
-                median(runs.ours), median(runs.floor), median(runs.ratios), *least, *most,
-                runs.ratios.size());
-    if (goal > 0)
-        std::printf("  goal <= %.2f", goal);
-    std::printf("\n");
+    PairedRuns runs;
+    for (int i = 0; i <= pairs; ++i) {
+        Times a, b;
+        if (i % 2 == 0) {
+            a = ours(i);
+            b = floor(i);
+        } else {
+            b = floor(i);
+            a = ours(i);
+        }
+        if (i == 0) {
+            runs.coldOurs = a;
+            runs.coldFloor = b;
+            runs.hasCold = true;
+            continue;
+        }
+        runs.ours.push_back(a.wall);
+        runs.floor.push_back(b.wall);
+        runs.ratios.push_back(a.wall / std::max(b.wall, 1e-6));
+        runs.oursCpu.push_back(a.cpu);
+        runs.floorCpu.push_back(b.cpu);
+    }
+    return runs;
+}
+
+// Which clock a goal is judged on: processor time where the work is the
+// process's own (a busy machine leaves it alone), wall time where the wait is
+// for the disk.
+enum class Judged { Wall, Processor };
+
+struct Goal {
+    double most = 0; // the ratio must stay at or below this; 0: no goal
+    Judged clock = Judged::Processor;
+};
+
+inline std::vector<double> cpuRatios(const PairedRuns &runs)
+{
+    std::vector<double> out;
+    for (size_t i = 0; i < runs.oursCpu.size(); ++i)
+        out.push_back(runs.oursCpu[i] / std::max(runs.floorCpu[i], 1e-6));
+    return out;
+}
+
+inline void printRatioLine(const char *what, const char *clock, const std::vector<double> &ours,
+                           const std::vector<double> &floor, const std::vector<double> &ratios)
+{
+    const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%-50s %-5s %9.3f ms  floor %9.3f ms  ratio %6.2f (%.2f-%.2f, %zu pairs)\n",
+                what, clock, median(ours), median(floor), median(ratios), *least, *most,
+                ratios.size());
+}
+
+// Prints "goal met" or "goal not met" for a figure against its goal.
+inline void printGoal(const char *goal, double figure, double most)
+{
+    std::printf("    goal %s: %.2f, %s\n", goal, figure,
+                figure <= most ? "goal met" : "goal not met");
+}
+
+// The lines of one operation: warm wall and processor time, the cold pair, the
+// load while it ran, and the goal's verdict on the judged clock.
+inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {},
+                        const char *goalText = nullptr)
+{
+    if (runs.ratios.empty())
+        return;
+    printRatioLine(what, "wall", runs.ours, runs.floor, runs.ratios);
+    const std::vector<double> cpu = cpuRatios(runs);
+    if (!cpu.empty())
+        printRatioLine("", "cpu", runs.oursCpu, runs.floorCpu, cpu);
+    if (runs.hasCold)
+        std::printf("%-50s cold  %9.3f ms  floor %9.3f ms  ratio %6.2f (cpu %.3f ms / %.3f ms)\n",
+                    "", runs.coldOurs.wall, runs.coldFloor.wall,
+                    runs.coldOurs.wall / std::max(runs.coldFloor.wall, 1e-6), runs.coldOurs.cpu,
+                    runs.coldFloor.cpu);
+    std::printf("%-50s load  %s\n", "", loadAverage().constData());
+    if (goal.most > 0) {
+        const bool byCpu = goal.clock == Judged::Processor && !cpu.empty();
+        char text[96];
+        std::snprintf(text, sizeof text, "%s <= %.2fx (%s)", goalText ? goalText : "ratio",
+                      goal.most, byCpu ? "processor time" : "wall time");
+        printGoal(text, median(byCpu ? cpu : runs.ratios), goal.most);
+    }
     std::fflush(stdout);
+}
+
+// Kept for the benchmarks that give a bare ratio as their goal (wall time).
+inline void reportPairs(const char *what, const PairedRuns &runs, double goal)
+{
+    reportPairs(what, runs, Goal{goal, Judged::Wall});
 }
 
 // The arguments every benchmark takes: --full for the sizes and run counts

@@ -13,8 +13,8 @@ mkdir -p "$rock" "$game/Music/tvfood" "$HOME/Music"
 printf 'old' >"$rock/old.mp3"
 long="A track whose name is far too long to be seen whole in the list of this radio station, so a tooltip shows it"
 printf 'long' >"$rock/$long.mp3"
-printf 'aaa' >"$HOME/Music/a.mp3"
-printf 'bbb' >"$HOME/Music/b.mp3"
+printf 'ID3aaa' >"$HOME/Music/a.mp3"
+printf 'ID3bbb' >"$HOME/Music/b.mp3"
 cd "$HOME"   # where a desktop starts programs; the open dialog must not start here
 
 start_x
@@ -48,7 +48,7 @@ focus_window "$dialog" || fail "the open dialog did not take the keyboard"
 xdotool type --delay 10 '"a.mp3" "b.mp3"'
 shot comfort-open-two
 xdotool key Return
-wait_until 20 "both files imported" '[ "$(cat "$rock/a.mp3" 2>/dev/null)" = aaa ] && [ "$(cat "$rock/b.mp3" 2>/dev/null)" = bbb ]'
+wait_until 20 "both files imported" '[ "$(cat "$rock/a.mp3" 2>/dev/null)" = ID3aaa ] && [ "$(cat "$rock/b.mp3" 2>/dev/null)" = ID3bbb ]'
 wait_until 20 "the open dialog to close" '! xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1'
 sleep 0.3
 shot comfort-imported-two "$wid"
@@ -64,7 +64,7 @@ save=$window
 focus_window "$save" || fail "the save dialog did not take the keyboard"
 shot comfort-save-proposed
 xdotool key Return
-wait_until 20 "a.mp3 exported to the proposed place in the music folder" '[ "$(cat "$HOME/Music/a.mp3" 2>/dev/null)" = aaa ]'
+wait_until 20 "a.mp3 exported to the proposed place in the music folder" '[ "$(cat "$HOME/Music/a.mp3" 2>/dev/null)" = ID3aaa ]'
 wait_until 20 "the save dialog to close" '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1'
 
 # Back to Delete (Shift+Tab twice): its question has its own title, nothing more.

@@ -9,7 +9,11 @@ TAVELIN=$1 SCREENSHOT=$2 SHOTS=$3
 
 rock="$game/Music/Rock"
 mkdir -p "$rock" "$HOME/Downloads"
-head -c 4194304 /dev/zero | tr '\0' 'm' >"$HOME/Downloads/Long.mp3"
+# Made without any device file (a /dev/zero that is not the device would give
+# an empty track), an MP3 by its first bytes, and checked before it is relied on.
+{ printf 'ID3'; yes m | head -c 8388602 | tr -d '\n'; } >"$HOME/Downloads/Long.mp3"
+size=$(wc -c <"$HOME/Downloads/Long.mp3")
+[ "$size" -eq 4194304 ] || fail "the 4 MiB track is $size bytes"
 cd "$HOME"
 
 start_x

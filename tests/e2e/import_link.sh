@@ -12,7 +12,7 @@ library="$HOME/Music Library"
 mkdir -p "$rock" "$library" "$HOME/Downloads"
 printf "the library's own song" >"$library/Song.mp3"
 ln -s "$library/Song.mp3" "$rock/Song.mp3"
-printf 'the new song' >"$HOME/Downloads/Song.mp3"
+printf 'ID3the new song' >"$HOME/Downloads/Song.mp3"
 cd "$HOME"
 
 start_x
@@ -31,11 +31,15 @@ focus_window "$dialog" || fail "dialog did not take the keyboard"
 xdotool type --delay 10 "$HOME/Downloads/Song.mp3"
 shot import-link-open-dialog
 xdotool key Return
+# The station already has a Song.mp3 (the link): Import asks, Yes is the default.
+wait_window Import
+focus_window "$window" || fail "the question did not take the keyboard"
+xdotool key Return
 wait_until 20 "the link to be replaced by the imported file" '[ -f "$rock/Song.mp3" ] && [ ! -L "$rock/Song.mp3" ]'
 wait_until 20 "the open dialog to close" '! xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1'
 shot_changed import-link-imported "$wid"
 
-[ "$(cat "$rock/Song.mp3")" = "the new song" ] || fail "the track does not hold the new song"
+[ "$(cat "$rock/Song.mp3")" = "ID3the new song" ] || fail "the track does not hold the new song"
 [ "$(cat "$library/Song.mp3")" = "the library's own song" ] || fail "the library's song was overwritten"
 [ "$(ls -A "$library")" = "Song.mp3" ] || fail "the library folder changed: $(ls -A "$library")"
 [ "$(ls -A "$rock")" = "Song.mp3" ] || fail "the station holds more: $(ls -A "$rock")"

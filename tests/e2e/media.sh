@@ -9,7 +9,7 @@ TAVELIN=$1 SCREENSHOT=$2 SHOTS=$3
 rock="$game/Music/Rock"
 mkdir -p "$rock"
 printf 'bee' >"$rock/b.mp3"
-printf 'imported' >"$HOME/Import Me.mp3"
+printf 'ID3imported' >"$HOME/Import Me.mp3"
 : >"$HOME/LOUD.MP3"
 : >"$HOME/notes.txt"
 cd "$HOME"   # where a desktop starts programs; the dialogs open here
@@ -32,7 +32,7 @@ shot_changed media-open-dialog "$window"
 xdotool type --delay 10 "$HOME/Import Me.mp3"
 xdotool key Return
 wait_window_gone Open
-wait_until 10 "the track to be imported" '[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = imported ]'
+wait_until 10 "the track to be imported" '[ "$(cat "$rock/Import Me.mp3" 2>/dev/null)" = ID3imported ]'
 shot_changed media-imported "$wid" "$SHOTS/media-station.png"
 
 # Delete the first track (b) after the question; Yes is the default answer.
@@ -60,7 +60,7 @@ export_track() {
 export_track
 wait_window_gone "Save As"
 wait_until 10 "the export to add .mp3 and copy the track" \
-    '[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = imported ]'
+    '[ "$(cat "$HOME/exported.mp3" 2>/dev/null)" = ID3imported ]'
 
 # Again onto the same name: the dialog asks first; No keeps the file.
 printf 'keep me' >"$HOME/exported.mp3"

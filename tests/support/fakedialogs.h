@@ -47,7 +47,8 @@ public:
     };
 
     Recorded<Message> messages;
-    QQueue<int> messageAnswers;          // AnswerYes/AnswerNo; AnswerOk when empty
+    QQueue<int> messageAnswers;          // AnswerYes/AnswerNo…; when empty AnswerNo to a
+                                         // question, AnswerOk otherwise
 
     Recorded<FileRequest> fileRequests;
     QQueue<FileAnswer> fileAnswers;      // cancel when empty
@@ -78,7 +79,8 @@ public:
             whileMessageShows();
         if (!messageAnswers.isEmpty())
             return messageAnswers.dequeue();
-        return style == StyleYesNoExclamation ? AnswerNo : AnswerOk;
+        return style == StyleYesNoExclamation || style == StyleYesNoAllExclamation ? AnswerNo
+                                                                                   : AnswerOk;
     }
 
     FileAnswer chooseFile(const FileRequest &request) override

@@ -1,0 +1,135 @@
+// The cheat file's two fast paths against plain versions written here: the
+// line scan that looks at sixteen bytes at a time, and the word compare of
+// "boolprop ". Every line end at every place of a block, and every byte of the
+// head changed in each way that must or must not still match.
+#include "options/cheatlines.h"
+
+#include <QtTest>
+
+namespace {
+
+using Lines = QList<QByteArray>;
+
+// A line ends at LF, at CR LF or at a lone CR; a last line without an end is a
+// line too; a UTF-8 byte-order mark at the start is no part of the first line.
+Lines plainLines(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    Lines out;
+    QByteArray line;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        out << line;
+        line.clear();
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    if (!line.isEmpty())
+        out << line;
+    return out;
+}
+
+// Text of `size` bytes, letters and non-ASCII bytes, none of them a line end.
+QByteArray filler(qsizetype size)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < size; ++i)
+        out += i % 5 == 4 ? char(0x8D) : char('a' + i % 26); // 0x8D: CR with the high bit
+    return out;
+}
+
+} // namespace
+
+class TestCheatScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyEndAtEveryPlace()
+    {
+        // Two ends, each of every kind, at every pair of places across three
+        // blocks and a tail, with and without a byte-order mark shifting them.
+        const QList<QByteArray> ends = {"\n", "\r", "\r\n", "\n\r", "\r\r"};
+        constexpr qsizetype Size = 50;
+        int cases = 0;
+        for (const char *mark : {"", "\xEF\xBB\xBF"}) {
+            for (qsizetype first = 0; first < Size; ++first) {
+                for (qsizetype second = first; second < Size; ++second) {
+                    for (const QByteArray &a : ends) {
+                        for (const QByteArray &b : {QByteArray("\n"), QByteArray("\r"),
+                                                    QByteArray("\r\n")}) {
+                            QByteArray text = mark + filler(Size);
+                            const qsizetype base = qsizetype(std::strlen(mark));
+                            text.replace(base + second, b.size(), b);
+                            text.replace(base + first, a.size(), a);
+                            const CheatLineList list = CheatLineList::fromBytes(text);
+                            if (list.lines() != plainLines(text))
+                                QFAIL(qPrintable(QStringLiteral("ends at %1 and %2 in %3")
+                                                     .arg(first)
+                                                     .arg(second)
+                                                     .arg(QString::fromLatin1(text.toHex()))));
+                            ++cases;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(cases > 10000);
+    }
+
+    void statesAreReadAcrossEveryBlockBoundary()
+    {
+        // The states are read from the text before it is split: a setter line
+        // at each offset finds its key, ended by each kind of end, last
+        // without one.
+        for (qsizetype pad = 0; pad < 40; ++pad) {
+            for (const char *end : {"\n", "\r", "\r\n", ""}) {
+                const QByteArray text = QByteArray(pad, 'x') + "\r\nboolProp lotWater true" + end;
+                const CheatLineList list = CheatLineList::fromBytes(text);
+                QVERIFY2(list.isBoolpropCheatOn("lotWater"), qPrintable(QString::number(pad)));
+                QVERIFY(!CheatLineList::fromBytes(QByteArray(pad, 'x') + "\rboolProp lotWater false"
+                                                  + end)
+                             .isBoolpropCheatOn("lotWater", true));
+            }
+        }
+    }
+
+    void boolpropHeadInEveryCaseAndNoOtherByte()
+    {
+        const QByteArray head = "boolProp ";
+        for (qsizetype i = 0; i < head.size(); ++i) {
+            const char c = head[i];
+            const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+            // Bit 5 flipped: the other case of a letter, for the blank a 0 byte.
+            // Bit 7 added: a non-ASCII byte, which never folds to a letter. And
+            // the byte just below and above.
+            const struct {
+                char byte;
+                bool matches;
+            } changes[] = {{char(c ^ 0x20), letter},
+                           {char(c | 0x80), false},
+                           {char(c ^ 0xA0), false},
+                           {char(c - 1), false},
+                           {char(c + 1), false}};
+            for (const auto &change : changes) {
+                QByteArray line = head + "lotWater true";
+                line[i] = change.byte;
+                const CheatLineList list = CheatLineList::fromBytes(line);
+                QVERIFY2(list.isBoolpropCheatOn("lotWater") == change.matches,
+                         qPrintable(QString::fromLatin1(line.toHex())));
+            }
+        }
+        // Every letter upper case at once.
+        QVERIFY(CheatLineList::fromBytes("BOOLPROP lotWater true").isBoolpropCheatOn("lotWater"));
+        // Shorter than the head: nothing read past the line.
+        QVERIFY(!CheatLineList::fromBytes("boolProp").isBoolpropCheatOn("lotWater"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCheatScan)
+#include "tst_cheatscan.moc"
