@@ -81,7 +81,7 @@ class TestPseudoTranslation : public QObject
             "Tavelin", "tavelin", "Documents", "EA Games", "The Sims 2", "Music", "Movies",
             "Broadcast", "Config", "userStartup.cheat", "userBkg.bmp", "Rock", "cas",
             "Create a Sim", "tvChildren", "KidzTube", "One", "One.mp3", "Two", "Two.avi",
-            "wrong", ".mp3", "song.txt",
+            "wrong", ".mp3", "song.txt", "big1.mp3", "big2.mp3", "big3.mp3",
             "DLG_GetOpenFileName", "DLG_ChooseColor", "CD_ShowOpen_Save", "COMDLG32.DLL",
             "https://tavelin.example.org/", "broken",
             "Usage:", "[options]", "Options:", "Displays version information.", "Unknown option 'bogus'.",
@@ -218,6 +218,8 @@ private slots:
         });
         player.start();
         m_w.dialogs->fileAnswers.enqueue({true, big.constFirst(), {}, big});
+        for (int i = 0; i < 3; ++i)
+            m_w.dialogs->messageAnswers.enqueue(AnswerYes); // copy them all the same
         m_w.click("Command2");
         player.stop();
         QVERIFY(progressSeen);
@@ -225,7 +227,7 @@ private slots:
 
         // Dropped files of another kind.
         GameFolder::write(from + "/song.txt", "x");
-        emit m_w.control<ListBox>("List3")->filesDropped({from + "/song.txt"}, 0);
+        emit m_w.control<ListBox>("List3")->filesDropped({QFile::encodeName(from + "/song.txt")}, 0);
         QTRY_COMPARE(m_w.dialogs->messages.size(), 1);
         checkMessages(QStringLiteral("Drop"));
 
