@@ -3,6 +3,7 @@
 #include "game/gamesearch.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,19 +30,30 @@ CommandLine finish(const QString &text, int exitCode)
 
 CommandLine mistake(const QString &text)
 {
-    return finish(ProgramName + QLatin1String(": ") + text + QLatin1String("\nUsage: ") + ProgramName
-                      + QLatin1String(" [--documents DIR] [--game-folder DIR] [--help] [--version]\nTry '")
-                      + ProgramName + QLatin1String(" --help' for more information."),
+    return finish(ProgramName + QLatin1String(": ") + text + QLatin1Char('\n')
+                      + QCoreApplication::translate("CommandLine", "Usage: %1 [--documents DIR] "
+                                                                   "[--game-folder DIR] [--help] [--version]")
+                            .arg(ProgramName)
+                      + QLatin1Char('\n')
+                      + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                            .arg(ProgramName),
                   2);
 }
 
-// Qt writes the executable's name from QCoreApplication, which is not there yet.
+// Qt writes the executable's name as it was started, or a stand-in while there is
+// no QCoreApplication; its own words are in the player's language.
 QString helpText(const QCommandLineParser &parser)
 {
+    // Qt's words, looked up in Qt's translation: not texts of this program.
+    const auto qtText = [](const char *text) {
+        return QCoreApplication::translate("QCommandLineParser", text);
+    };
     QString text = parser.helpText();
-    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
-    if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
-        text.replace(7, options - 7, ProgramName);
+    const QString usage = qtText("Usage: %1");
+    const QString start = usage.left(usage.indexOf(QLatin1String("%1")));
+    const qsizetype options = text.indexOf(QLatin1Char(' ') + qtText("[options]"));
+    if (!start.isEmpty() && text.startsWith(start) && options > start.size())
+        text.replace(start.size(), options - start.size(), ProgramName);
     return text;
 }
 
@@ -142,31 +154,31 @@ CommandLine parseCommandLine(const QByteArrayList &arguments)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "Manages the music, movies, start-up options and Body Shop background of The Sims 2.\n"
         "The game keeps them in its user folder, named after the edition: \"EA Games/The Sims 2\"\n"
-        "(disc releases), \"The Sims 2 Legacy\", \"The Sims\u2122 2 Ultimate Collection\", a translated\n"
+        "(disc releases), \"The Sims 2 Legacy\", \"The Sims™ 2 Ultimate Collection\", a translated\n"
         "name such as \"Die Sims 2\", or Aspyr's folder on a Mac. Without options the program looks\n"
         "in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which only an
     // existing QCoreApplication can name. Those options still work: QApplication
     // takes them out, and they are set aside here.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption documents(
         QStringLiteral("documents"),
-        QStringLiteral("Use the game in <dir> instead of looking for it: a documents folder (for "
+        QCoreApplication::translate("CommandLine", "Use the game in <dir> instead of looking for it: a documents folder (for "
                        "example a Wine prefix's), its \"EA Games\" folder, or the game's folder itself."),
-        QStringLiteral("dir"));
+        QCoreApplication::translate("CommandLine", "dir"));
     parser.addOption(documents);
     const QCommandLineOption gameFolder(
         QStringLiteral("game-folder"),
-        QStringLiteral("Use the game folder <dir>, for example when the folder given with "
+        QCoreApplication::translate("CommandLine", "Use the game folder <dir>, for example when the folder given with "
                        "--documents holds several editions. A name alone is taken in that folder's "
                        "\"EA Games\"."),
-        QStringLiteral("dir"));
+        QCoreApplication::translate("CommandLine", "dir"));
     parser.addOption(gameFolder);
 
     const QStringList own = withoutQtOptions(arguments.isEmpty() ? QStringList{ProgramName} : arguments);
@@ -178,12 +190,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return finish(ProgramName + QLatin1Char(' ') + QLatin1String(TAVELIN_VERSION), 0);
     if (!parser.positionalArguments().isEmpty())
         return mistake(
-            QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
+            QCoreApplication::translate("CommandLine", "unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
 
     CommandLine result;
     for (const QCommandLineOption &option : {documents, gameFolder}) {
         if (parser.isSet(option) && parser.value(option).isEmpty())
-            return mistake(QStringLiteral("--%1 needs a folder.").arg(option.names().constFirst()));
+            return mistake(QCoreApplication::translate("CommandLine", "--%1 needs a folder.").arg(option.names().constFirst()));
     }
     QStringList found;
     QString givenDocuments;
@@ -192,7 +204,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         found = GameSearch::gameFoldersForPickedFolder(absolute(givenDocuments));
         if (found.isEmpty())
             return finish(ProgramName
-                              + QStringLiteral(": \"%1\" holds no game folder. Give a documents folder "
+                              + QCoreApplication::translate("CommandLine", ": \"%1\" holds no game folder. Give a documents folder "
                                                "with \"EA Games/The Sims 2\" (or another edition's folder) "
                                                "in it, its \"EA Games\" folder or the game's folder; or start "
                                                "the game once to create it.")
@@ -211,8 +223,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         if (!GameSearch::isGameFolder(folder))
             return finish(ProgramName
-                              + QStringLiteral(": \"%1\" is not a game folder (one that holds the game's "
-                                               "Music, Config, Neighborhoods\u2026 folders).")
+                              + QCoreApplication::translate("CommandLine", ": \"%1\" is not a game folder (one that holds the game's "
+                                               "Music, Config, Neighborhoods… folders).")
                                     .arg(given),
                           2);
         if (!found.isEmpty()) {
@@ -222,7 +234,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             });
             if (!among)
                 return finish(ProgramName
-                                  + QStringLiteral(": \"%1\" is not one of the game folders in \"%2\":%3")
+                                  + QCoreApplication::translate("CommandLine", ": \"%1\" is not one of the game folders in \"%2\":%3")
                                         .arg(given, givenDocuments, listOf(found)),
                               2);
         }
@@ -231,7 +243,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (found.size() > 1)
         return finish(ProgramName
-                          + QStringLiteral(": \"%1\" holds several editions of the game:%2\nName one with "
+                          + QCoreApplication::translate("CommandLine", ": \"%1\" holds several editions of the game:%2\nName one with "
                                            "--game-folder DIR.")
                                 .arg(givenDocuments, listOf(found)),
                       2);

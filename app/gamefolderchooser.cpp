@@ -42,7 +42,7 @@ GameFolderChooser::GameFolderChooser(const QStringList &candidates, const QStrin
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_browse = new QPushButton(tr("Browse\u2026"), this);
+    m_browse = new QPushButton(tr("Browse…"), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setAutoDefault(false);
 

@@ -3,6 +3,7 @@
 #include "app/icon.h"
 #include "app/mainwindow.h"
 #include "app/appdialogs.h"
+#include "app/language.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -24,12 +25,19 @@ int main(int argc, char *argv[])
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
-    if (!command.run)
+    CommandLine command = parseCommandLine(arguments);
+    if (!command.run) {
+        // In the player's language: the translations need an application object,
+        // and this one needs no display.
+        QCoreApplication core(argc, argv);
+        if (!installTranslations(core).isEmpty())
+            command = parseCommandLine(arguments);
         return printAndEnd(command);
+    }
 
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Tavelin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavelin"));
     QApplication::setWindowIcon(tavelinIcon());

@@ -26,30 +26,35 @@
 
 namespace {
 
-const QString HintMusic = QStringLiteral("Use these buttons to add music files to the game.");
-const QString HintMovies =
-    QStringLiteral("Use these buttons to add movie files to the game's televisions.");
-const QString HintTweak = QStringLiteral("Use these options to change how the game runs.");
-const QString HintBodyShop =
-    QStringLiteral("Press \"F5\" in \"The Sims 2 Body Shop\" to use the selected colour.");
+// The hint line of each mode, translated when shown.
+const char *const HintMusic =
+    QT_TRANSLATE_NOOP("MainWindow", "Use these buttons to add music files to the game.");
+const char *const HintMovies =
+    QT_TRANSLATE_NOOP("MainWindow", "Use these buttons to add movie files to the game's televisions.");
+const char *const HintTweak =
+    QT_TRANSLATE_NOOP("MainWindow", "Use these options to change how the game runs.");
+const char *const HintBodyShop = QT_TRANSLATE_NOOP(
+    "MainWindow", "Press \"F5\" in \"The Sims 2 Body Shop\" to use the selected colour.");
 
 QString aboutText()
 {
-    return QStringLiteral("Tavelin") + CR + CR
-        + QStringLiteral("Music, movies, start-up options and the Body Shop background, "
+    const QString name = QString::fromLatin1(AppTitle);
+    return name + CR + CR
+        + MainWindow::tr("Music, movies, start-up options and the Body Shop background, "
                          "kept in order for your game.")
-        + CR + CR + QStringLiteral("Made by the Tavelin project.") + CR + CR
-        + QStringLiteral("Please do not redistribute this program without permission.");
+        + CR + CR + MainWindow::tr("Made by the %1 project.").arg(name) + CR + CR
+        + MainWindow::tr("Please do not redistribute this program without permission.");
 }
 
 // The About box's last lines: the edition and the game folder the window works on.
 QString gameFolderInUse(const QString &gameFolder)
 {
     if (gameFolder.isEmpty() || !QFileInfo(gameFolder).isDir())
-        return QStringLiteral("No game folder found. To choose it, right-click the window.");
-    return QStringLiteral("Edition: ") + GameSearch::editionName(gameFolder) + CR
-        + QStringLiteral("Game folder: ") + QDir::toNativeSeparators(gameFolder) + CR
-        + QStringLiteral("To choose another, right-click the window.");
+        return MainWindow::tr("No game folder found. To choose it, right-click the window.");
+    // The edition's name is the game's own, never translated.
+    return MainWindow::tr("Edition: %1").arg(GameSearch::editionName(gameFolder)) + CR
+        + MainWindow::tr("Game folder: %1").arg(QDir::toNativeSeparators(gameFolder)) + CR
+        + MainWindow::tr("To choose another, right-click the window.");
 }
 
 } // namespace
@@ -93,46 +98,47 @@ void MainWindow::buildControls()
 
     // In the order of the tab chain. The media buttons stay shown in every mode:
     // in Tweak and Body Shop they lie covered, and disabled, under that mode's
-    // buttons. The hint line's accessible name is its text, set with it.
+    // buttons. The hint line's accessible name is its text, set with it. The texts
+    // are translated as they are set.
     m_controls = {
         // object name, widget, caption, twips rectangle, stack level, focus, shown in,
         // accessible name and description
         {"List2", make(m_stationList), nullptr, {120, 600, 7095, 1860}, 5, true, media,
-         {"Stations", "The game's radio stations or TV channels. Pick one to see its tracks."}},
+         {QT_TR_NOOP("Stations"), QT_TR_NOOP("The game's radio stations or TV channels. Pick one to see its tracks.")}},
         {"List3", make(m_trackList), nullptr, {120, 2520, 7095, 2025}, 6, true, media,
-         {"Tracks", "The music or movie files of the picked station."}},
-        {"Command1", make(m_deleteButton), "Delete", {4920, 4680, 2295, 375}, 7, true, all,
-         {nullptr, "Deletes the selected track, after asking."}},
-        {"Command2", make(m_importButton), "Import", {120, 4680, 2295, 375}, 8, true, all,
-         {nullptr, "Copies files of your choice into the picked station."}},
-        {"Command3", make(m_exportButton), "Export", {2520, 4680, 2295, 375}, 9, true, all,
-         {nullptr, "Copies the selected track to a file you name."}},
-        {"Option1", make(m_musicButton), "Music", {120, 120, 1695, 375}, 4, true, all,
-         {nullptr, "Shows the game's radio stations and their music."}},
-        {"Option2", make(m_moviesButton), "Movies", {1920, 120, 1695, 375}, 3, true, all,
-         {nullptr, "Shows the game's TV channels and their movies."}},
-        {"Option3", make(m_tweakButton), "Tweak", {3720, 120, 1695, 375}, 2, true, all,
-         {nullptr, "Shows the options the game reads when it starts."}},
-        {"Command5", make(m_restoreDefaultsButton), "Restore Defaults", {120, 4680, 2295, 375}, 11, true, {Tweak},
-         {nullptr, "Gives every start-up option the game's own setting."}},
-        {"Command7", make(m_deselectAllButton), "Deselete All", {4920, 4680, 2295, 375}, 12, true, {Tweak},
-         {nullptr, "Clears the tick of every start-up option in the list."}},
-        {"Command8", make(m_selectAllButton), "Select All", {2520, 4680, 2295, 375}, 13, true, {Tweak},
-         {nullptr, "Ticks every start-up option in the list."}},
-        {"Option4", make(m_bodyShopButton), "Body Shop", {5520, 120, 1695, 375}, 1, true, all,
-         {nullptr, "Shows the background colour of The Sims 2 Body Shop."}},
+         {QT_TR_NOOP("Tracks"), QT_TR_NOOP("The music or movie files of the picked station.")}},
+        {"Command1", make(m_deleteButton), QT_TR_NOOP("Delete"), {4920, 4680, 2295, 375}, 7, true, all,
+         {nullptr, QT_TR_NOOP("Deletes the selected track, after asking.")}},
+        {"Command2", make(m_importButton), QT_TR_NOOP("Import"), {120, 4680, 2295, 375}, 8, true, all,
+         {nullptr, QT_TR_NOOP("Copies files of your choice into the picked station.")}},
+        {"Command3", make(m_exportButton), QT_TR_NOOP("Export"), {2520, 4680, 2295, 375}, 9, true, all,
+         {nullptr, QT_TR_NOOP("Copies the selected track to a file you name.")}},
+        {"Option1", make(m_musicButton), QT_TR_NOOP("Music"), {120, 120, 1695, 375}, 4, true, all,
+         {nullptr, QT_TR_NOOP("Shows the game's radio stations and their music.")}},
+        {"Option2", make(m_moviesButton), QT_TR_NOOP("Movies"), {1920, 120, 1695, 375}, 3, true, all,
+         {nullptr, QT_TR_NOOP("Shows the game's TV channels and their movies.")}},
+        {"Option3", make(m_tweakButton), QT_TR_NOOP("Tweak"), {3720, 120, 1695, 375}, 2, true, all,
+         {nullptr, QT_TR_NOOP("Shows the options the game reads when it starts.")}},
+        {"Command5", make(m_restoreDefaultsButton), QT_TR_NOOP("Restore Defaults"), {120, 4680, 2295, 375}, 11, true, {Tweak},
+         {nullptr, QT_TR_NOOP("Gives every start-up option the game's own setting.")}},
+        {"Command7", make(m_deselectAllButton), QT_TR_NOOP("Deselete All"), {4920, 4680, 2295, 375}, 12, true, {Tweak},
+         {nullptr, QT_TR_NOOP("Clears the tick of every start-up option in the list.")}},
+        {"Command8", make(m_selectAllButton), QT_TR_NOOP("Select All"), {2520, 4680, 2295, 375}, 13, true, {Tweak},
+         {nullptr, QT_TR_NOOP("Ticks every start-up option in the list.")}},
+        {"Option4", make(m_bodyShopButton), QT_TR_NOOP("Body Shop"), {5520, 120, 1695, 375}, 1, true, all,
+         {nullptr, QT_TR_NOOP("Shows the background colour of The Sims 2 Body Shop.")}},
         {"Picture1", make(m_previewFrame), nullptr, {120, 600, 7095, 3975}, 10, false, {BodyShop},
-         {"Body Shop background", "The background colour the Body Shop shows; empty for its own."}},
-        {"Command4", make(m_changeColourButton), "Change Colour", {2520, 4680, 2295, 375}, 14, true, {BodyShop},
-         {nullptr, "Chooses a new background colour for the Body Shop."}},
-        {"Command6", make(m_restoreDefaultButton), "Restore Default", {120, 4680, 2295, 375}, 15, true, {BodyShop},
-         {nullptr, "Gives the Body Shop its own background again."}},
+         {QT_TR_NOOP("Body Shop background"), QT_TR_NOOP("The background colour the Body Shop shows; empty for its own.")}},
+        {"Command4", make(m_changeColourButton), QT_TR_NOOP("Change Colour"), {2520, 4680, 2295, 375}, 14, true, {BodyShop},
+         {nullptr, QT_TR_NOOP("Chooses a new background colour for the Body Shop.")}},
+        {"Command6", make(m_restoreDefaultButton), QT_TR_NOOP("Restore Default"), {120, 4680, 2295, 375}, 15, true, {BodyShop},
+         {nullptr, QT_TR_NOOP("Gives the Body Shop its own background again.")}},
         {"Label1", make(m_hintLabel), nullptr, {120, 5160, 7095, 255}, 0, false, all,
-         {nullptr, "What the buttons of this mode are for."}},
+         {nullptr, QT_TR_NOOP("What the buttons of this mode are for.")}},
         {"TreeView1", make(m_optionTree), nullptr, {120, 600, 7095, 3975}, 16, true, {Tweak},
-         {"Start-up options", "Options the game reads when it starts. Ticking or clearing one saves it at once."}},
-        {"Command9", make(m_aboutButton), "About...", {4920, 4680, 2295, 375}, 17, true, {BodyShop},
-         {nullptr, "Who made Tavelin."}},
+         {QT_TR_NOOP("Start-up options"), QT_TR_NOOP("Options the game reads when it starts. Ticking or clearing one saves it at once.")}},
+        {"Command9", make(m_aboutButton), QT_TR_NOOP("About..."), {4920, 4680, 2295, 375}, 17, true, {BodyShop},
+         {nullptr, QT_TR_NOOP("Who made Tavelin.")}},
     };
 
     QWidget *previousInChain = nullptr;
@@ -141,10 +147,10 @@ void MainWindow::buildControls()
         c.widget->setGeometry(c.twips.left() / TwipsPerPixel, c.twips.top() / TwipsPerPixel,
                               c.twips.width() / TwipsPerPixel, c.twips.height() / TwipsPerPixel);
         if (const char *name = c.accessible.name ? c.accessible.name : c.caption)
-            c.widget->setAccessibleName(QString::fromUtf8(name));
-        c.widget->setAccessibleDescription(QString::fromUtf8(c.accessible.description));
+            c.widget->setAccessibleName(tr(name));
+        c.widget->setAccessibleDescription(tr(c.accessible.description));
         if (auto *button = qobject_cast<QPushButton *>(c.widget)) {
-            button->setText(QLatin1String(c.caption));
+            button->setText(tr(c.caption));
             // Return and Enter press the focused button (see eventFilter); Qt's
             // auto-default would do it too, but draws the button as the default.
             button->setAutoDefault(false);
@@ -293,17 +299,17 @@ void MainWindow::updateMode()
     // Then the entered mode is rebuilt from what is on disk now.
     switch (current) {
     case Mode::BodyShop:
-        m_hintLabel->setText(HintBodyShop);
+        m_hintLabel->setText(tr(HintBodyShop));
         m_bodyShop->enter();
         break;
     case Mode::Tweak:
-        m_hintLabel->setText(HintTweak);
+        m_hintLabel->setText(tr(HintTweak));
         m_tweak->enter();
         break;
     case Mode::Music:
     case Mode::Movies: {
         const bool movies = current == Mode::Movies;
-        m_hintLabel->setText(movies ? HintMovies : HintMusic);
+        m_hintLabel->setText(tr(movies ? HintMovies : HintMusic));
         m_media->enter(movies);
         break;
     }
@@ -324,7 +330,7 @@ void MainWindow::addGameFolderMenu()
 {
     // A right-click on the window (or the keyboard's menu key) offers the folder
     // chooser; the controls keep their places.
-    auto *choose = new QAction(QStringLiteral("Choose Game Folder\u2026"), this);
+    auto *choose = new QAction(tr("Choose Game Folder…"), this);
     choose->setObjectName(QStringLiteral("chooseGameFolderAction"));
     connect(choose, &QAction::triggered, this, &MainWindow::chooseGameFolder);
     addAction(choose);

@@ -43,12 +43,12 @@ constexpr int ListedFailuresAtMost = 20;
 
 QString importFailedText(const QString &station, const QStringList &lines)
 {
-    QString text = QStringLiteral("These files could not be copied into") + CR + station + CR + CR;
+    QString text = MediaMode::tr("These files could not be copied into") + CR + station + CR + CR;
     const qsizetype shown = std::min<qsizetype>(lines.size(), ListedFailuresAtMost);
     for (qsizetype i = 0; i < shown; ++i)
         text += lines.at(i) + CR;
     if (lines.size() > shown)
-        text += QStringLiteral("... and %1 more.").arg(lines.size() - shown) + CR;
+        text += MediaMode::tr("... and %1 more.").arg(lines.size() - shown) + CR;
     text.chop(1);
     return text;
 }
@@ -165,7 +165,7 @@ QList<CopyResult> MediaMode::runCopies(const QList<CopyJob> &jobs)
     }
     // Large movies take a while: after half a second a progress dialog offers a
     // Cancel, and the window keeps painting between chunks.
-    QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0, 1000, m_window);
+    QProgressDialog progress(QString(), tr("Cancel"), 0, 1000, m_window);
     progress.setWindowTitle(QString::fromLatin1(AppTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(m_progressDelay);
@@ -176,7 +176,7 @@ QList<CopyResult> MediaMode::runCopies(const QList<CopyJob> &jobs)
         const CopyJob &job = jobs.at(i);
         const qint64 weight = weights.at(i);
         progress.setLabelText(
-            QStringLiteral("Copying %1 ...").arg(QFileInfo(job.source).fileName()));
+            tr("Copying %1 ...").arg(QFileInfo(job.source).fileName()));
         results[i] = job.copy([&](qint64 done, qint64 size) {
             const qint64 part = size > 0 ? weight * std::clamp<qint64>(done, 0, size) / size : weight;
             progress.setValue(int((before + part) * 1000 / total));

@@ -43,7 +43,7 @@ void TweakMode::buildOptionTree()
     QList<QTreeWidgetItem *> nodes;
     for (size_t i = 0; i < optionCatalogue.size(); ++i) {
         const GameOption &option = optionCatalogue[i];
-        auto *node = new QTreeWidgetItem(QStringList{QString::fromLatin1(option.label)});
+        auto *node = new QTreeWidgetItem(QStringList{optionLabel(option)});
         node->setData(0, NodeKeyRole, QString::fromLatin1(option.key));
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         node->setCheckState(0, states[i] ? Qt::Checked : Qt::Unchecked);

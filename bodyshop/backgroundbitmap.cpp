@@ -4,6 +4,7 @@
 #include "files/filewrite.h"
 #include "dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <cstring>
 
@@ -71,6 +72,6 @@ QByteArray readBackgroundBitmap(const QString &path)
 
 QString backgroundSaveFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The background colour could not be saved to") + CR + path + CR + CR
-        + reason;
+    return QCoreApplication::translate("BodyShop", "The background colour could not be saved to") + CR
+        + path + CR + CR + reason;
 }

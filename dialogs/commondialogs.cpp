@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,10 +17,10 @@ namespace {
 constexpr qint32 ErrOutOfMemory = 7;
 constexpr qint32 ErrInternal = 51;
 
-const QString DialogBoxFailed = QStringLiteral("The dialog box could not be created.") + CR
-    + QStringLiteral("The common dialog box function\u2019s call to the DialogBox function "
-                     "failed. For example, this error occurs if the common dialog box call "
-                     "specifies an invalid window handle.");
+// The texts' context in the translations.
+struct CommonDialogs {
+    Q_DECLARE_TR_FUNCTIONS(CommonDialogs)
+};
 
 // "Description (*.a;*.b)" pairs from the dialogs' NUL-separated form.
 QStringList qtFilters(const QString &converted, QStringList *patterns)
@@ -51,7 +52,7 @@ bool guarded(Dialogs &dialogs, const char *procedure, Body body)
         return body();
     } catch (const std::bad_alloc &) {
         showProcedureError(dialogs, QLatin1String(procedure), ErrOutOfMemory,
-                              QStringLiteral("Out of memory"));
+                           CommonDialogs::tr("Out of memory"));
     } catch (const std::exception &e) {
         showProcedureError(dialogs, QLatin1String(procedure), ErrInternal,
                               QString::fromLocal8Bit(e.what()));
@@ -74,39 +75,47 @@ QString convertFilter(const QString &filter)
 
 QString extendedErrorText(qint32 code)
 {
+    // Names of functions and structures stay as they are; a procedure's name is
+    // never translated.
+    const QLatin1String PrintDialog("DLG_PrintDialog");
     switch (code) {
     case -1:
-    case 0xFFFF: return DialogBoxFailed;
-    case 0x0001: return QStringLiteral("The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.");
-    case 0x0002: return QStringLiteral("The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.");
-    case 0x0003: return QStringLiteral("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.");
-    case 0x0004: return QStringLiteral("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.");
-    case 0x0005: return QStringLiteral("The common dialog box function failed to load a specified string.");
-    case 0x0006: return QStringLiteral("The common dialog box function failed to find a specified resource.");
-    case 0x0007: return QStringLiteral("The common dialog box function failed to load a specified resource.");
-    case 0x0008: return QStringLiteral("The common dialog box function failed to lock a specified resource.");
-    case 0x0009: return QStringLiteral("The common dialog box function was unable to allocate memory for internal structures.");
-    case 0x000A: return QStringLiteral("The common dialog box function was unable to lock the memory associated with a handle.");
-    case 0x000B: return QStringLiteral("The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.");
-    case 0x000C: return QStringLiteral("The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.");
-    case 0x1001: return QStringLiteral("The DLG_PrintDialog function failed to load the required resources.");
-    case 0x1002: return QStringLiteral("The DLG_PrintDialog function failed to parse the strings in the [devices] section of the WIN.INI file.");
-    case 0x1003: return QStringLiteral("The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.");
-    case 0x1004: return QStringLiteral("The DLG_PrintDialog function failed to load the device driver for the specified printer.");
-    case 0x1005: return QStringLiteral("The printer driver failed to initialize a DEVMODE structure.") + CR + QStringLiteral("This error code applies only to printer drivers written for Windows versions 3.0 and later.");
-    case 0x1006: return QStringLiteral("The DLG_PrintDialog function failed during initialization, and there is no more specific extended error code to describe the failure.");
-    case 0x1007: return QStringLiteral("No printer drivers were found.");
-    case 0x1008: return QStringLiteral("A default printer does not exist.");
-    case 0x1009: return QStringLiteral("The data in the DEVMODE and DEVNAMES structures describes two different printers.");
-    case 0x100A: return QStringLiteral("The DLG_PrintDialog function failed when it attempted to create an information context.");
-    case 0x100B: return QStringLiteral("The [devices] section of the WIN.INI file did not contain an entry for the requested printer.");
-    case 0x100C: return QStringLiteral("You called the DLG_PrintDialog function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.") + CR + CR + QStringLiteral("This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.");
-    case 0x2001: return QStringLiteral("No fonts exist.");
-    case 0x2002: return QStringLiteral("The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.");
-    case 0x3001: return QStringLiteral("An attempt to subclass a list box failed because sufficient memory was not available.");
-    case 0x3002: return QStringLiteral("A filename is invalid.");
-    case 0x3003: return QStringLiteral("The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.");
-    default: return QStringLiteral("Unknown Error");
+    case 0xFFFF:
+        return CommonDialogs::tr("The dialog box could not be created.") + CR
+            + QCoreApplication::translate("CommonDialogs",
+                                          "The common dialog box function’s call to the DialogBox "
+                                          "function failed. For example, this error occurs if the common "
+                                          "dialog box call specifies an invalid window handle.");
+    case 0x0001: return CommonDialogs::tr("The lStructSize member of the initialization structure for the corresponding common dialog box is invalid.");
+    case 0x0002: return CommonDialogs::tr("The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available.");
+    case 0x0003: return CommonDialogs::tr("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding template was not provided.");
+    case 0x0004: return CommonDialogs::tr("The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a corresponding instance handle was not provide.");
+    case 0x0005: return CommonDialogs::tr("The common dialog box function failed to load a specified string.");
+    case 0x0006: return CommonDialogs::tr("The common dialog box function failed to find a specified resource.");
+    case 0x0007: return CommonDialogs::tr("The common dialog box function failed to load a specified resource.");
+    case 0x0008: return CommonDialogs::tr("The common dialog box function failed to lock a specified resource.");
+    case 0x0009: return CommonDialogs::tr("The common dialog box function was unable to allocate memory for internal structures.");
+    case 0x000A: return CommonDialogs::tr("The common dialog box function was unable to lock the memory associated with a handle.");
+    case 0x000B: return CommonDialogs::tr("The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but a pointer to a corresponding hook procedure was not provided.");
+    case 0x000C: return CommonDialogs::tr("The RegisterWindowMessage function returned an error code when it was called by the common dialog box function.");
+    case 0x1001: return CommonDialogs::tr("The %1 function failed to load the required resources.").arg(PrintDialog);
+    case 0x1002: return CommonDialogs::tr("The %1 function failed to parse the strings in the [devices] section of the WIN.INI file.").arg(PrintDialog);
+    case 0x1003: return CommonDialogs::tr("The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL.");
+    case 0x1004: return CommonDialogs::tr("The %1 function failed to load the device driver for the specified printer.").arg(PrintDialog);
+    case 0x1005: return CommonDialogs::tr("The printer driver failed to initialize a DEVMODE structure.") + CR + CommonDialogs::tr("This error code applies only to printer drivers written for Windows versions 3.0 and later.");
+    case 0x1006: return CommonDialogs::tr("The %1 function failed during initialization, and there is no more specific extended error code to describe the failure.").arg(PrintDialog);
+    case 0x1007: return CommonDialogs::tr("No printer drivers were found.");
+    case 0x1008: return CommonDialogs::tr("A default printer does not exist.");
+    case 0x1009: return CommonDialogs::tr("The data in the DEVMODE and DEVNAMES structures describes two different printers.");
+    case 0x100A: return CommonDialogs::tr("The %1 function failed when it attempted to create an information context.").arg(PrintDialog);
+    case 0x100B: return CommonDialogs::tr("The [devices] section of the WIN.INI file did not contain an entry for the requested printer.");
+    case 0x100C: return CommonDialogs::tr("You called the %1 function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer.").arg(PrintDialog) + CR + CR + CommonDialogs::tr("This error occurs when the DEVNAMES structure is stored and the user changes the default printer by using the Control Panel.");
+    case 0x2001: return CommonDialogs::tr("No fonts exist.");
+    case 0x2002: return CommonDialogs::tr("The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member.");
+    case 0x3001: return CommonDialogs::tr("An attempt to subclass a list box failed because sufficient memory was not available.");
+    case 0x3002: return CommonDialogs::tr("A filename is invalid.");
+    case 0x3003: return CommonDialogs::tr("The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the filename specified by the user.");
+    default: return CommonDialogs::tr("Unknown Error");
     }
 }
 
@@ -117,11 +126,11 @@ bool showExtendedError(Dialogs &dialogs, bool showError, const QString &function
         return false;
     if (showError) {
         const QString text =
-            QStringLiteral("COMDLG32.DLL encountered the following error while calling the '")
-            + functionName + QStringLiteral("' function:") + CR + CR
-            + QStringLiteral("Error Number = ") + QString::number(code) + CR
-            + QStringLiteral("Error Description = ") + extendedErrorText(code);
-        dialogs.message(text, StyleExclamation, QStringLiteral("  Common Dialog Error"));
+            CommonDialogs::tr("%1 encountered the following error while calling the '%2' function:")
+                .arg(QLatin1String("COMDLG32.DLL"), functionName)
+            + CR + CR + CommonDialogs::tr("Error Number = %1").arg(code) + CR
+            + CommonDialogs::tr("Error Description = %1").arg(extendedErrorText(code));
+        dialogs.message(text, StyleExclamation, CommonDialogs::tr("  Common Dialog Error"));
     }
     return true;
 }
@@ -129,11 +138,12 @@ bool showExtendedError(Dialogs &dialogs, bool showError, const QString &function
 void showProcedureError(Dialogs &dialogs, const QString &procedure, qint32 number,
                            const QString &description)
 {
-    const QString text = QString::fromLatin1(AppTitle)
-        + QStringLiteral(" encountered the following error in the ") + procedure
-        + QStringLiteral(" function:") + CR + CR + QStringLiteral("Error Number = ")
-        + QString::number(number) + CR + QStringLiteral("Error Description = ") + description;
-    dialogs.message(text, StyleExclamation, QStringLiteral("  Error  -  ") + description);
+    const QString text =
+        CommonDialogs::tr("%1 encountered the following error in the %2 function:")
+            .arg(QLatin1String(AppTitle), procedure)
+        + CR + CR + CommonDialogs::tr("Error Number = %1").arg(number) + CR
+        + CommonDialogs::tr("Error Description = %1").arg(description);
+    dialogs.message(text, StyleExclamation, CommonDialogs::tr("  Error  -  %1").arg(description));
 }
 
 bool showOpenSaveDialog(Dialogs &dialogs, QObject *owner, qint32 &flags, QString &fileName,

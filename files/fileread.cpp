@@ -1,5 +1,6 @@
 #include "files/fileread.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ namespace {
 
 QString tooLargeText(qint64 size, qint64 maxSize)
 {
-    return QStringLiteral("The file is too large: it holds %1 bytes, and no more than %2 MiB are read.")
+    return QCoreApplication::translate(
+               "Files", "The file is too large: it holds %1 bytes, and no more than %2 MiB are read.")
         .arg(size)
         .arg(maxSize / (1024 * 1024));
 }
@@ -97,7 +99,8 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
     }
     const auto failed = [&device] {
         const QString reason = device.errorString();
-        return reason.isEmpty() ? QStringLiteral("The file could not be read.") : reason;
+        return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.")
+                                : reason;
     };
     if (!bytes.isDetached())
         bytes = QByteArray(); // nothing to reuse, and nothing to copy
@@ -111,7 +114,7 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
         if (n == 0) {
             // The end came early: the rest of the file was never seen.
             bytes.truncate(qsizetype(done));
-            return QStringLiteral("Only %1 of the file's %2 bytes could be read.")
+            return QCoreApplication::translate("Files", "Only %1 of the file's %2 bytes could be read.")
                 .arg(done)
                 .arg(expectedSize);
         }
@@ -238,7 +241,7 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return unreadable(QStringLiteral("It is not a plain file."));
+        return unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
     const FileStamp stamp = fileStamp(path);
     if (info.size() > maxSize)
         return unreadable(tooLargeText(info.size(), maxSize), stamp);
@@ -261,19 +264,19 @@ QString notPlainFileText(FileKind kind)
 {
     switch (kind) {
     case FileKind::Folder:
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("Files", "It is a folder, not a file.");
     case FileKind::Pipe:
-        return QStringLiteral("It is a pipe, not a plain file.");
+        return QCoreApplication::translate("Files", "It is a pipe, not a plain file.");
     case FileKind::Device:
-        return QStringLiteral("It is a device, not a plain file.");
+        return QCoreApplication::translate("Files", "It is a device, not a plain file.");
     case FileKind::Socket:
-        return QStringLiteral("It is a socket, not a plain file.");
+        return QCoreApplication::translate("Files", "It is a socket, not a plain file.");
     case FileKind::Missing:
     case FileKind::Regular:
     case FileKind::Other:
         break;
     }
-    return QStringLiteral("It is not a plain file.");
+    return QCoreApplication::translate("Files", "It is not a plain file.");
 }
 
 #ifdef Q_OS_UNIX

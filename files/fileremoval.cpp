@@ -4,6 +4,7 @@
 #include "dialogs/messages.h"
 #include "files/fileread.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,8 +45,9 @@ namespace {
 bool playerSaysYes(Dialogs &dialogs, const QString &path)
 {
     const QString question =
-        path + CR + CR + QStringLiteral("Are you sure you want to delete this file?");
-    return dialogs.message(question, StyleYesNoExclamation, QStringLiteral("  Confirm File Delete"))
+        path + CR + CR + QCoreApplication::translate("Files", "Are you sure you want to delete this file?");
+    return dialogs.message(question, StyleYesNoExclamation,
+                           QCoreApplication::translate("Files", "  Confirm File Delete"))
         == AnswerYes;
 }
 
@@ -59,7 +61,7 @@ bool removeFile(Dialogs &dialogs, const QString &fileName, bool confirm, qint32 
     const QString path = trimSpaces(fileName);
     if (path.isEmpty()) {
         errNumber = -1;
-        errDescription = QStringLiteral("No file specified to delete");
+        errDescription = QCoreApplication::translate("Files", "No file specified to delete");
         return false;
     }
     if (!fileExists(path))
@@ -133,8 +135,9 @@ PlainFileRemoval removePlainFile(const QString &path)
     const QByteArray name = QFile::encodeName(target.path);
     struct stat st;
     if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        done.reason = S_ISLNK(st.st_mode) ? QStringLiteral("It changed while it was removed.")
-                                          : notPlainFileText(resolveLinks(target.path).kind);
+        done.reason = S_ISLNK(st.st_mode)
+            ? QCoreApplication::translate("Files", "It changed while it was removed.")
+            : notPlainFileText(resolveLinks(target.path).kind);
         return done;
     }
     if (::unlink(name.constData()) != 0 && errno != ENOENT)

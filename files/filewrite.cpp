@@ -2,6 +2,7 @@
 
 #include "files/fileread.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -344,7 +345,7 @@ QString AtomicFile::open()
     const bool exists = ::lstat(targetPath.constData(), &old) == 0;
     const bool oldIsFile = exists && S_ISREG(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
-        return fail(QStringLiteral("It is a folder, not a file."));
+        return fail(QCoreApplication::translate("Files", "It is a folder, not a file."));
     // Root replaces anything; others keep their read-only files as they are.
     if (oldIsFile && ::access(targetPath.constData(), W_OK) != 0 && errno == EACCES)
         return fail(reasonOf(EACCES));
@@ -413,7 +414,7 @@ QString AtomicFile::write(QByteArrayView bytes)
         if (n < 0)
             return fail(reasonOf(errno));
         if (n == 0)
-            return fail(QStringLiteral("The file could not be written."));
+            return fail(QCoreApplication::translate("Files", "The file could not be written."));
         at += n;
         left -= n;
     }
@@ -595,7 +596,7 @@ QString AtomicFile::open()
     m_target = m_path;
     // Qt's save file writes through a link; a link is left alone instead.
     if (m_links == ReplaceLink && QFileInfo(m_path).isSymbolicLink())
-        return QStringLiteral("It is a link to another file.");
+        return QCoreApplication::translate("Files", "It is a link to another file.");
     const ResolvedPath target = resolveLinks(m_path);
     if (target.kind != FileKind::Regular && target.kind != FileKind::Missing)
         return notPlainFileText(target.kind);
@@ -608,14 +609,15 @@ QString AtomicFile::open()
 QString AtomicFile::write(QByteArrayView bytes)
 {
     if (!m_file)
-        return QStringLiteral("The file is not open.");
+        return QCoreApplication::translate("Files", "The file is not open.");
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qint64 n = m_file->write(bytes.data() + done, bytes.size() - done);
         if (n <= 0) {
             const QString reason = m_file->errorString();
-            return fail(reason.isEmpty() ? QStringLiteral("The file could not be written.")
-                                         : reason);
+            return fail(reason.isEmpty()
+                            ? QCoreApplication::translate("Files", "The file could not be written.")
+                            : reason);
         }
         done += qsizetype(n);
     }
@@ -630,7 +632,7 @@ QString AtomicFile::writeBack(qint64, qint64, bool)
 QString AtomicFile::commit()
 {
     if (!m_file)
-        return QStringLiteral("The file is not open.");
+        return QCoreApplication::translate("Files", "The file is not open.");
     // commit() does not check the last flush: a full disk would otherwise put a
     // truncated file in the old one's place.
     if (!m_file->flush() || !m_file->commit())

@@ -4,6 +4,7 @@
 #include "game/gamepaths.h"
 #include "game/programsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -577,16 +578,18 @@ QString NotFoundText::details() const
     QStringList names;
     for (const Edition &e : editions)
         names.append(QStringLiteral("\u201c%1\u201d").arg(QString::fromUtf16(e.folderName)));
-    return QStringLiteral("Looked in \u201cEA Games\u201d for %1, or a folder named with \u201cSims\u201d "
-                          "and \u201c2\u201d that holds the game\u2019s folders, in:\n")
+    return QCoreApplication::translate("GameSearch",
+                                       "Looked in “EA Games” for %1, or a folder named with “Sims” "
+                                       "and “2” that holds the game’s folders, in:")
                .arg(names.join(QStringLiteral(", ")))
-           + places.join(QLatin1Char('\n'));
+           + QLatin1Char('\n') + places.join(QLatin1Char('\n'));
 }
 
 NotFoundText notFoundText(const QStringList &lookedIn, const QString &home)
 {
     NotFoundText text;
-    text.line = QStringLiteral("No game folder found. Start the game once, or right-click to choose it.");
+    text.line = QCoreApplication::translate(
+        "GameSearch", "No game folder found. Start the game once, or right-click to choose it.");
     for (const QString &place : lookedIn)
         text.places.append(withTilde(place, home));
     return text;

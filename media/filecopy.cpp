@@ -2,6 +2,7 @@
 
 #include "dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -86,8 +87,8 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
         return {CopyResult::Unchanged, {}};
     // Only plain files: a device or a pipe could be read for ever.
     if (from.exists() && !from.isFile())
-        return failed(from.isDir() ? QStringLiteral("It is a folder, not a file.")
-                                   : QStringLiteral("It is not a plain file."));
+        return failed(from.isDir() ? QCoreApplication::translate("Media", "It is a folder, not a file.")
+                                   : QCoreApplication::translate("Media", "It is not a plain file."));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failed(in.errorString());
@@ -177,8 +178,9 @@ CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString
         && to.st_ino == from.st_ino)
         return {CopyResult::Unchanged, {}};
     if (!S_ISREG(from.st_mode))
-        return failed(S_ISDIR(from.st_mode) ? QStringLiteral("It is a folder, not a file.")
-                                            : QStringLiteral("It is not a plain file."));
+        return failed(S_ISDIR(from.st_mode)
+                          ? QCoreApplication::translate("Media", "It is a folder, not a file.")
+                          : QCoreApplication::translate("Media", "It is not a plain file."));
     const int fd = ::open(nativeSource.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failed(qt_error_string(errno));
@@ -210,9 +212,10 @@ CopyResult importTrack(const QString &source, const QString &stationFolder,
     const QFileInfo chosen(source);
     // Hidden files are the system's or another program's, not tracks.
     if (chosen.isHidden())
-        return {CopyResult::Failed, QStringLiteral("Hidden files are not imported.")};
+        return {CopyResult::Failed,
+                QCoreApplication::translate("Media", "Hidden files are not imported.")};
     if (!chosen.exists())
-        return {CopyResult::Failed, QStringLiteral("There is no such file.")};
+        return {CopyResult::Failed, QCoreApplication::translate("Media", "There is no such file.")};
     // The station's name for the track is replaced, never a file it points to.
     return copyFileReplacing(source, importTarget(source, stationFolder), progress,
                              AtomicFile::ReplaceLink);
@@ -220,11 +223,13 @@ CopyResult importTrack(const QString &source, const QString &stationFolder,
 
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)
 {
-    return QStringLiteral("The file could not be copied.") + CR + CR + QStringLiteral("From: ")
-        + source + CR + QStringLiteral("To: ") + target + CR + CR + reason;
+    return QCoreApplication::translate("Media", "The file could not be copied.") + CR + CR
+        + QCoreApplication::translate("Media", "From: %1").arg(source) + CR
+        + QCoreApplication::translate("Media", "To: %1").arg(target) + CR + CR + reason;
 }
 
 QString deleteFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file could not be deleted.") + CR + CR + path + CR + CR + reason;
+    return QCoreApplication::translate("Media", "The file could not be deleted.") + CR + CR + path + CR + CR
+        + reason;
 }

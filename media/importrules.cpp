@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Import", text);
-}
+// The texts' context in the translations (lupdate reads Import::tr, not a free tr()).
+struct Import {
+    Q_DECLARE_TR_FUNCTIONS(Import)
+};
 
 bool looksLikeMp3(QByteArrayView head)
 {
@@ -60,23 +60,23 @@ QString notAPlainFile(const QByteArray &nativeSource)
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(nativeSource.constData(), &st) != 0)
-        return errno == ENOENT ? tr("There is no such file.") : qt_error_string(errno);
+        return errno == ENOENT ? Import::tr("There is no such file.") : qt_error_string(errno);
     if (S_ISREG(st.st_mode))
         return {};
     if (S_ISDIR(st.st_mode))
-        return tr("It is a folder, not a file.");
+        return Import::tr("It is a folder, not a file.");
     if (S_ISFIFO(st.st_mode))
-        return tr("It is a pipe, not a file.");
+        return Import::tr("It is a pipe, not a file.");
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return tr("It is a device, not a file.");
-    return tr("It is not a plain file.");
+        return Import::tr("It is a device, not a file.");
+    return Import::tr("It is not a plain file.");
 #else
     const QFileInfo info(QFile::decodeName(nativeSource));
     if (!info.exists())
-        return tr("There is no such file.");
+        return Import::tr("There is no such file.");
     if (info.isDir())
-        return tr("It is a folder, not a file.");
-    return info.isFile() ? QString() : tr("It is not a plain file.");
+        return Import::tr("It is a folder, not a file.");
+    return info.isFile() ? QString() : Import::tr("It is not a plain file.");
 #endif
 }
 
@@ -152,18 +152,18 @@ QString importName(const QByteArray &nativeSource)
 
 QString wrongExtensionReason(const QString &extension)
 {
-    return tr("The game plays only files ending in .%1 here.").arg(extension.toLower());
+    return Import::tr("The game plays only files ending in .%1 here.").arg(extension.toLower());
 }
 
 QString replaceQuestion(const QString &name)
 {
-    return tr("%1 is already in this station. Replace it?").arg(name);
+    return Import::tr("%1 is already in this station. Replace it?").arg(name);
 }
 
 QString doubtfulQuestion(const QString &name, const QString &reason)
 {
     return name + QChar(13) + QChar(13) + reason + QChar(13) + QChar(13)
-        + tr("Copy it all the same?");
+        + Import::tr("Copy it all the same?");
 }
 
 TrackCheck checkTrack(const QByteArray &nativeSource, const QString &extension)
@@ -171,7 +171,7 @@ TrackCheck checkTrack(const QByteArray &nativeSource, const QString &extension)
     const QString name = baseName(nativeSource);
     // Hidden files are the system's or another program's, not tracks.
     if (name.startsWith(QLatin1Char('.')))
-        return {TrackCheck::Refused, tr("Hidden files are not imported.")};
+        return {TrackCheck::Refused, Import::tr("Hidden files are not imported.")};
     if (const QString reason = notAPlainFile(nativeSource); !reason.isEmpty())
         return {TrackCheck::Refused, reason};
     // The track list shows only the mode's files: anything else would lie in the
@@ -180,7 +180,7 @@ TrackCheck checkTrack(const QByteArray &nativeSource, const QString &extension)
         return {TrackCheck::Refused, wrongExtensionReason(extension)};
     if (!looksLikeMedia(head(nativeSource), extension))
         return {TrackCheck::Doubtful,
-                tr("It does not look like an %1 file: the game may not play it.")
+                Import::tr("It does not look like an %1 file: the game may not play it.")
                     .arg(extension.toUpper())};
     return {TrackCheck::Takes, {}};
 }

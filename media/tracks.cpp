@@ -1,5 +1,6 @@
 #include "media/tracks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QString mediaPattern(bool movies)
@@ -15,8 +16,9 @@ QString mediaExtension(const QString &pattern)
 QString mediaFilter(const QString &pattern)
 {
     const QString ext = mediaExtension(pattern);
-    return ext.toUpper() + QStringLiteral(" Files (*.") + ext.toLower() + QStringLiteral(")|*.")
-        + ext.toLower();
+    // The description is what the file dialog shows; the patterns stay as they are.
+    return QCoreApplication::translate("Media", "%1 Files").arg(ext.toUpper())
+        + QStringLiteral(" (*.") + ext.toLower() + QStringLiteral(")|*.") + ext.toLower();
 }
 
 void TrackFolder::refresh()

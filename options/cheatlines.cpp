@@ -3,6 +3,7 @@
 #include "files/filewrite.h"
 #include "dialogs/messages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -312,7 +313,7 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
         if (const char *encoding = wideEncoding(read.bytes)) {
             // Rewriting it line by line as bytes would garble every line.
             m_state = FileState::Unreadable;
-            m_failure = QStringLiteral("It holds %1 text; only 8-bit text can be changed here.")
+            m_failure = QCoreApplication::translate("Options", "It holds %1 text; only 8-bit text can be changed here.")
                             .arg(QLatin1String(encoding));
             break;
         }
@@ -533,14 +534,15 @@ bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
 
 QString cheatSaveFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The game options could not be saved to") + CR + path + CR + CR + reason
-        + CR + CR + QStringLiteral("The game will start with the options it had before.");
+    return QCoreApplication::translate("Options", "The game options could not be saved to") + CR + path
+        + CR + CR + reason + CR + CR
+        + QCoreApplication::translate("Options", "The game will start with the options it had before.");
 }
 
 QString cheatReadFailedText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The game options could not be read from") + CR + path + CR + CR + reason
-        + CR + CR
-        + QStringLiteral("The file is left as it is: options cannot be changed here until it "
-                         "can be read in full.");
+    return QCoreApplication::translate("Options", "The game options could not be read from") + CR + path
+        + CR + CR + reason + CR + CR
+        + QCoreApplication::translate("Options", "The file is left as it is: options cannot be changed "
+                                                 "here until it can be read in full.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -9,27 +10,33 @@ class CheatLineList;
 // both the tree node's key and the cheat's name in the file, letter case as
 // the game writes it; "on" by default means ticked when the file says nothing.
 struct GameOption {
-    const char *label;
+    const char *label; // English; optionLabel() gives it in the player's language
     const char *key;
     bool defaultOn;
 };
 
 inline constexpr std::array<GameOption, 14> optionCatalogue = {{
-    {"Testing Cheats Enabled", "testingCheatsEnabled", false},
-    {"Snap Objects To Grid", "snapObjectstoGrid", true},
-    {"Allow Diagonal Object Placement", "allow45DegreeAngleOfRotation", false},
-    {"Show Lot Terrain Paint", "lotTerrainPaints", true},
-    {"Show Lot Pond Water", "lotWater", true},
-    {"Show Neighborhood Pond Water", "displayNeighborhoodWater", true},
-    {"Neighborhood Cars On Right", "carsOnRight", true},
-    {"Show Neighborhood Cars", "carsEnabled", true},
-    {"Show Effects", "useEffects", true},
-    {"Show Light", "lightingEnabled", true},
-    {"Show Object EP Under Description", "ShowCatalogePFlags", false},
-    {"Control Pets", "ControlPets", false},
-    {"No Kitten And Puppy Aging", "DisablePuppyKittenAging", false},
-    {"Debug Cinematics", "debugCinematics", false},
+    {QT_TRANSLATE_NOOP("Options", "Testing Cheats Enabled"), "testingCheatsEnabled", false},
+    {QT_TRANSLATE_NOOP("Options", "Snap Objects To Grid"), "snapObjectstoGrid", true},
+    {QT_TRANSLATE_NOOP("Options", "Allow Diagonal Object Placement"), "allow45DegreeAngleOfRotation", false},
+    {QT_TRANSLATE_NOOP("Options", "Show Lot Terrain Paint"), "lotTerrainPaints", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Lot Pond Water"), "lotWater", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Neighborhood Pond Water"), "displayNeighborhoodWater", true},
+    {QT_TRANSLATE_NOOP("Options", "Neighborhood Cars On Right"), "carsOnRight", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Neighborhood Cars"), "carsEnabled", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Effects"), "useEffects", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Light"), "lightingEnabled", true},
+    {QT_TRANSLATE_NOOP("Options", "Show Object EP Under Description"), "ShowCatalogePFlags", false},
+    {QT_TRANSLATE_NOOP("Options", "Control Pets"), "ControlPets", false},
+    {QT_TRANSLATE_NOOP("Options", "No Kitten And Puppy Aging"), "DisablePuppyKittenAging", false},
+    {QT_TRANSLATE_NOOP("Options", "Debug Cinematics"), "debugCinematics", false},
 }};
+
+// What the tree shows for an option.
+inline QString optionLabel(const GameOption &option)
+{
+    return QCoreApplication::translate("Options", option.label);
+}
 
 // "Control Pets" also sets this cheat to its own state: pets under the player's
 // control need their own actions cancellable too.

@@ -18,6 +18,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
     echo "$depends" | grep -q "\\b$lib (>= " || fail "Depends lacks $lib: $depends"
 done
+# Qt's own buttons and dialogs in the player's language.
+dpkg-deb -f "$deb" Recommends | grep -q "qt6-translations-l10n" \
+    || fail "Recommends lacks qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 
 # Contents: all under /usr, with each file that a desktop expects.
 dpkg-deb -c "$deb" >"$work/contents" || fail "dpkg-deb -c failed"

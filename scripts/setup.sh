@@ -23,7 +23,9 @@ if [ "${1:-}" = --packages-only ]; then
     shift
 fi
 
-packages="cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core"
+# The translations: lupdate and lrelease with their CMake functions to build
+# them, and Qt's own (its buttons and dialogs) in the same languages.
+packages="cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 if [ "${TAVELIN_TEST_PACKAGES:-0}" = 1 ]; then
     # End-to-end tests: their own X server, a pointer and keyboard, window queries;
     # checks of the desktop entry, the metainfo, the scalable icon and the package;
