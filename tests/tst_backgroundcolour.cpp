@@ -4,7 +4,7 @@
 #include "tests/support/gamefolder.h"
 
 #include <QtEndian>
-#include "tests/support/specialfiles.h"
+#include "tests/support/devicenodes.h"
 
 #include <QtTest>
 #include <sys/stat.h>

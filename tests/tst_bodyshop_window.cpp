@@ -7,7 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include "tests/support/specialfiles.h"
+#include "tests/support/devicenodes.h"
 
 #include <QtTest>
 #include <atomic>

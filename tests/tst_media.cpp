@@ -9,7 +9,7 @@
 #include "media/stations.h"
 #include "media/tracks.h"
 
-#include "tests/support/specialfiles.h"
+#include "tests/support/devicenodes.h"
 
 #include <QtTest>
 #include <csignal>

@@ -2,7 +2,7 @@
 
 #include "options/cheatlines.h"
 #include "tests/support/gamefolder.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/devicenodes.h"
 
 #include <QDir>
 #include <QFile>
