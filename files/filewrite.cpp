@@ -345,7 +345,7 @@ QString AtomicFile::open()
     const bool exists = ::lstat(targetPath.constData(), &old) == 0;
     const bool oldIsFile = exists && S_ISREG(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
-        return fail(QCoreApplication::translate("Files", "It is a folder, not a file."));
+        return fail(notPlainFileText(FileKind::Folder));
     // Root replaces anything; others keep their read-only files as they are.
     if (oldIsFile && ::access(targetPath.constData(), W_OK) != 0 && errno == EACCES)
         return fail(reasonOf(EACCES));

@@ -29,7 +29,6 @@ class GameInUse
 public:
     void set(const QString &gameFolder);
     QString path() const;
-    bool followsDocuments() const { return !m_inDocuments.isEmpty(); }
 
 private:
     QString m_fixed;

@@ -47,12 +47,8 @@ const QLatin1String MacStoreFolder("Library/Containers/com.aspyr.sims2.appstore/
                                    "Application Support/Aspyr/The Sims 2");
 const QLatin1String MacFolder("Library/Application Support/Aspyr/The Sims 2");
 
-QString join(const QString &folder, QLatin1String name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-QString join(const QString &folder, const QString &name)
+template<typename Name> // QLatin1String or QString
+QString join(const QString &folder, const Name &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }

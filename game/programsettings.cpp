@@ -24,15 +24,6 @@ bool usable(const QString &file)
 
 } // namespace
 
-QString programSettingsFile()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return fileOnThisSystem();
-#else
-    return QSettings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin")).fileName();
-#endif
-}
-
 QVariant programSetting(const QString &key)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

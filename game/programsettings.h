@@ -14,9 +14,6 @@
 
 inline constexpr qint64 MaxSettingsSize = 64 * 1024;
 
-// The settings file's path (it may not exist).
-QString programSettingsFile();
-
 // A stored value; an invalid QVariant when none, or when the file is done without.
 QVariant programSetting(const QString &key);
 

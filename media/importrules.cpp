@@ -145,11 +145,6 @@ bool looksLikeMedia(QByteArrayView head, const QString &extension)
     return true;
 }
 
-QString importName(const QByteArray &nativeSource)
-{
-    return baseName(nativeSource);
-}
-
 QString wrongExtensionReason(const QString &extension)
 {
     return Import::tr("The game plays only files ending in .%1 here.").arg(extension.toLower());

@@ -60,9 +60,6 @@ struct ImportPlan {
 ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &stationFolder,
                       const QString &extension, Dialogs &dialogs);
 
-// The station's name for a source: its file name as text.
-QString importName(const QByteArray &nativeSource);
-
 // The questions, for tests and for the window's texts.
 QString replaceQuestion(const QString &name);
 QString doubtfulQuestion(const QString &name, const QString &reason);
