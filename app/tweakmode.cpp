@@ -6,6 +6,8 @@
 #include "media/filecopy.h"
 #include "options/optioncatalogue.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -22,6 +24,15 @@ TweakMode::TweakMode(Dialogs &dialogs, const GameInUse &game, QWidget *window, Q
     , m_game(game)
     , m_optionTree(optionTree)
 {
+    // The tree is hidden until Tweak is first entered, and a hidden widget hears
+    // of its size only when it shows. Its one column would then stretch to the
+    // row width after the first paint, from a timer, and the rows be painted a
+    // second time. Told its size now, the column is as wide as the rows before
+    // the tree is ever shown; the show then finds nothing to change.
+    for (QWidget *widget : {static_cast<QWidget *>(m_optionTree), m_optionTree->viewport()}) {
+        QResizeEvent sized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &sized);
+    }
 }
 
 void TweakMode::enter()

@@ -18,7 +18,9 @@
 // toggle); a wrong one ends the run with exit status 1.
 // Run: tavelin_bench_cheat [--full | --lines N | --at-limit] [scratch folder]
 //   10,000 lines by default; --full adds 100,000 and 1,000,000 lines and a file
-//   at the 64 MiB limit.
+//   at the 64 MiB limit; --pairs N runs N pairs instead of 15.
+// Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
+// and its floor (run it with --pairs 3 or so: callgrind is slow).
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
@@ -49,9 +51,39 @@
 #include <unistd.h>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(what) static_cast<void>(what)
+#endif
+
 namespace {
 
-constexpr int Pairs = 15;
+int Pairs = 15;
+
+// Under callgrind --collect-atstart=no, each timed step is counted alone and
+// written as a part of its own named after the step (callgrind.sh adds them up).
+// Elsewhere it costs nothing.
+class Counted
+{
+public:
+    explicit Counted(const char *what)
+        : m_what(what)
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Counted()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(m_what);
+    }
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
+
+private:
+    const char *m_what;
+};
 
 struct Fixture {
     QByteArray bytes;   // the file as the player left it
@@ -103,6 +135,7 @@ Fixture makeFile(int lines)
 // paint.
 void rawRead(const QByteArray &path, qsizetype expected)
 {
+    const Counted counted("enter, with the file floor");
     static std::vector<char> buffer;
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -197,6 +230,7 @@ struct Window {
     QPushButton *tweak = form.findChild<QPushButton *>(QStringLiteral("Option3"));
     QPushButton *music = form.findChild<QPushButton *>(QStringLiteral("Option1"));
     QTreeWidget *tree = form.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+    const char *countedAs = "enter";
     int entries = 0;
     int coldTreePaints = 0;
     int coldTreeLayouts = 0;
@@ -219,9 +253,13 @@ struct Window {
         untilIdle(tally, Stopwatch());
         tally.clear();
         tally.trace = true;
-        const Stopwatch watch;
-        QTest::mouseClick(tweak, Qt::LeftButton);
-        const Times t = untilIdle(tally, watch);
+        Times t;
+        {
+            const Counted counted(countedAs);
+            const Stopwatch watch;
+            QTest::mouseClick(tweak, Qt::LeftButton);
+            t = untilIdle(tally, watch);
+        }
         tally.trace = false;
         if (marks(tree) != expected)
             wrong("the marks shown after entering Tweak");
@@ -400,6 +438,7 @@ void measure(const QString &scratch, int lines, bool full)
             rawRead(rawPath, f.bytes.size());
             return watch.elapsed();
         });
+    w.countedAs = "enter, with the file";
     std::vector<Times> steady;
     for (size_t i = 0; i < entering.ours.size(); ++i)
         steady.push_back({entering.ours[i], entering.oursCpu[i]});
@@ -411,6 +450,7 @@ void measure(const QString &scratch, int lines, bool full)
     // reads the next one into fresh memory: the cold figures show that), the
     // two entries in turns, against the raw read.
     Window noFileWindow(tally, noFileDocuments);
+    noFileWindow.countedAs = "enter, no file";
     const PairedRuns fileCost = runTimedPairs(
         Pairs,
         [&](int run) {
@@ -444,9 +484,13 @@ void measure(const QString &scratch, int lines, bool full)
         [&](int) {
             QTreeWidgetItem *first = w.tree->topLevelItem(0);
             const bool on = first->checkState(0) != Qt::Checked;
-            const Stopwatch watch;
-            first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); // through itemChanged
-            const Times t = untilIdle(tally, watch);
+            Times t;
+            {
+                const Counted counted("toggle");
+                const Stopwatch watch;
+                first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); // through itemChanged
+                t = untilIdle(tally, watch);
+            }
             const bool back = on == f.states[0];
             QList<bool> now = expected;
             now[0] = on;
@@ -454,6 +498,7 @@ void measure(const QString &scratch, int lines, bool full)
             return t;
         },
         [&](int run) {
+            const Counted counted("toggle floor");
             const Stopwatch watch;
             durableWrite(folder + "/floor.tmp", folder + "/floor.cheat", run % 2 ? f.bytes : f.toggled);
             return watch.elapsed();
@@ -533,6 +578,8 @@ int main(int argc, char *argv[])
         } else if (args[i] == QLatin1String("--at-limit")) {
             sizes = {};
             full = true;
+        } else if (args[i] == QLatin1String("--pairs") && i + 1 < args.size()) {
+            Pairs = std::max(2, args[++i].toInt());
         } else if (args[i] == QLatin1String("--lines") && i + 1 < args.size()) {
             sizes = {args[++i].toInt()};
         } else {
