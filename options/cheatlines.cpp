@@ -138,6 +138,59 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
         line(text + begin, n - begin);
 }
 
+// Calls line(begin, length) for each line of text[from, n) that begins with
+// "boolprop " in any letter case followed by a byte that `firsts` holds
+// (folded): the only lines that can say the state of a key beginning so.
+// Instead of finding every line end it looks, sixteen bytes at a time, for the
+// letter b in either case, and takes one only where a line begins (at `from`,
+// or after a CR or LF); only that line's own end is then found.
+template<typename Line>
+inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
+                              const std::array<bool, 256> &firsts, Line &&line)
+{
+    const auto lineEnd = [&](qsizetype at) {
+#if defined(__SSE2__) && defined(__GNUC__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        for (; at + 16 <= n; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+            const unsigned ends = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+            if (ends)
+                return at + __builtin_ctz(ends);
+        }
+#endif
+        while (at < n && text[at] != '\n' && text[at] != '\r')
+            ++at;
+        return at;
+    };
+    // A b or B at `at`: the start of a boolprop line?
+    const auto candidate = [&](qsizetype at) {
+        if (at > from && text[at - 1] != '\n' && text[at - 1] != '\r')
+            return; // inside a line
+        if (n - at <= BoolpropHeadSize || !startsWithBoolprop(text + at)
+            || !firsts[uchar(foldAscii(text[at + BoolpropHeadSize]))])
+            return;
+        line(text + at, lineEnd(at + BoolpropHeadSize) - at);
+    };
+    qsizetype at = from;
+#if defined(__SSE2__) && defined(__GNUC__)
+    const __m128i capitals = _mm_set1_epi8(0x20);
+    const __m128i b = _mm_set1_epi8('b');
+    for (; at + 16 <= n; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+        unsigned bs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, capitals), b)));
+        while (bs) {
+            candidate(at + __builtin_ctz(bs));
+            bs &= bs - 1;
+        }
+    }
+#endif
+    for (; at < n; ++at)
+        if (foldAscii(text[at]) == 'b')
+            candidate(at);
+}
+
 // Text that cannot be edited line by line as 8-bit text: named, never rewritten.
 const char *wideEncoding(QByteArrayView bytes)
 {
@@ -475,6 +528,16 @@ void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView 
             byLength[size_t(next[bucket(keys[i].size())]++)] = {folded(keys[i]), i};
     }
 
+    // The first letters the keys begin with, folded: a line whose key begins
+    // with another is none of theirs, however it ends.
+    std::array<bool, 256> firstLetters{};
+    for (QByteArrayView key : keys) {
+        if (key.isEmpty())
+            firstLetters.fill(true);
+        else
+            firstLetters[uchar(foldAscii(key.front()))] = true;
+    }
+
     const qsizetype head = boolprop ? BoolpropHeadSize : 0;
     const qsizetype shortest = head + 1 + std::min(onWord.size(), offWord.size());
     // Does the line end with a blank and this word?
@@ -482,9 +545,10 @@ void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView 
         return length > word.size() && line[length - word.size() - 1] == ' '
             && equalsFolded(line + length - word.size(), word.data(), word.size());
     };
-    forEachLine([&](const char *line, qsizetype length) {
+    const auto visit = [&](const char *line, qsizetype length) {
         if (length < shortest || isPlayersNote(line, length)
-            || (boolprop && !startsWithBoolprop(line)))
+            || (boolprop && !startsWithBoolprop(line))
+            || !firstLetters[uchar(foldAscii(line[head]))])
             return;
         bool on;
         qsizetype keyLength;
@@ -506,7 +570,11 @@ void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView 
                 && equalsFolded(line + head, key.lower.constData(), keyLength))
                 states[key.index] = on;
         }
-    });
+    };
+    if (boolprop && !m_split)
+        scanBoolpropLines(m_text.constData(), firstLineAt(), m_text.size(), firstLetters, visit);
+    else
+        forEachLine(visit);
 }
 
 void CheatLineList::boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> out) const

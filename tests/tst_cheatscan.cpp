@@ -1,7 +1,8 @@
-// The cheat file's two fast paths against plain versions written here: the
-// line scan that looks at sixteen bytes at a time, and the word compare of
-// "boolprop ". Every line end at every place of a block, and every byte of the
-// head changed in each way that must or must not still match.
+// The cheat file's fast paths against plain versions: the line scan that looks
+// at sixteen bytes at a time, the word compare of "boolprop ", and the search
+// for boolprop lines by their first letter, against reading the states from
+// the lines split one by one. Every line end at every place of a block, and
+// every byte of the head changed in each way that must or must not still match.
 #include "options/cheatlines.h"
 
 #include <QtTest>
@@ -96,6 +97,55 @@ private slots:
                                                   + end)
                              .isBoolpropCheatOn("lotWater", true));
             }
+        }
+    }
+
+    void boolpropLinesFoundByTheirFirstLetterAtEveryPlace()
+    {
+        // A state line at every offset of three blocks and a tail, after every
+        // kind of line end and after a byte of the same line, its head in three
+        // letter cases, its key short and longer than a block, ended in each way
+        // or by the end of the text: the states read from the text must be those
+        // read from the lines split one by one. Keys that begin with another
+        // letter, or are longer, must find nothing.
+        const QByteArray keys[] = {"lotWater", "displayNeighborhoodWater"};
+        int cases = 0;
+        int found = 0;
+        for (const char *mark : {"", "\xEF\xBB\xBF"}) {
+            for (qsizetype pad = 0; pad < 41; ++pad) {
+                for (const char *before : {"", "x", "\n", "\r", "\r\n"}) {
+                    for (const char *head : {"boolProp ", "BOOLPROP ", "bOOLPROp "}) {
+                        for (const QByteArray &key : keys) {
+                            for (const char *end : {"\n", "\r", "\r\n", ""}) {
+                                const QByteArray text = mark + QByteArray(pad, 'b') + before
+                                    + head + key + " true" + end;
+                                const CheatLineList scanned = CheatLineList::fromBytes(text);
+                                CheatLineList split = CheatLineList::fromBytes(text);
+                                split.count(); // the lines one by one from here on
+                                for (const QByteArray &asked :
+                                     {key, QByteArray("z" + key), QByteArray(key + "s")}) {
+                                    for (bool byDefault : {false, true}) {
+                                        const QString k = QString::fromLatin1(asked);
+                                        const bool on = scanned.isBoolpropCheatOn(k, byDefault);
+                                        if (on != split.isBoolpropCheatOn(k, byDefault))
+                                            QFAIL(qPrintable(QStringLiteral("%1 in %2").arg(
+                                                k, QString::fromLatin1(text.toHex()))));
+                                        found += on && !byDefault;
+                                        ++cases;
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(cases > 50000);
+        QVERIFY(found > 1000); // not all of them lines of nothing
+        // Text too short for a head after the last b: nothing is read past it.
+        for (const char *tail : {"b", "bo", "boolprop", "boolprop ", "\nboolprop l"}) {
+            QVERIFY(!CheatLineList::fromBytes(QByteArray(16, 'x') + '\n' + tail)
+                         .isBoolpropCheatOn("lotWater"));
         }
     }
 
