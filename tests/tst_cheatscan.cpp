@@ -112,7 +112,9 @@ private slots:
         int cases = 0;
         int found = 0;
         for (const char *mark : {"", "\xEF\xBB\xBF"}) {
-            for (qsizetype pad = 0; pad < 41; ++pad) {
+            // Up to 70 bytes before the head: it falls at every place of the
+            // first round of 64 bytes and in the tail after it.
+            for (qsizetype pad = 0; pad < 71; ++pad) {
                 for (const char *before : {"", "x", "\n", "\r", "\r\n"}) {
                     for (const char *head : {"boolProp ", "BOOLPROP ", "bOOLPROp "}) {
                         for (const QByteArray &key : keys) {
