@@ -89,26 +89,27 @@ void prepareLargeBuffer(QByteArray &bytes)
 #endif
 }
 
-} // namespace
-
-QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+// Reads to the end through read(buffer, size), which returns how many bytes it
+// read, 0 at the end or a negative number on an error that failed() then names.
+// One loop for every kind of file the program reads: what readToEnd's tests
+// check of it holds for each.
+template<typename Read, typename Failed>
+QString readAll(Read &&read, Failed &&failed, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
 {
     if (expectedSize > maxSize) {
         bytes.clear();
         return tooLargeText(expectedSize, maxSize);
     }
-    const auto failed = [&device] {
-        const QString reason = device.errorString();
-        return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.")
-                                : reason;
-    };
     if (!bytes.isDetached())
         bytes = QByteArray(); // nothing to reuse, and nothing to copy
+    // Storage that held a file before is the process's already.
+    const bool fresh = bytes.capacity() < expectedSize;
     bytes.resize(qsizetype(expectedSize));
-    prepareLargeBuffer(bytes);
+    if (fresh)
+        prepareLargeBuffer(bytes);
     qint64 done = 0;
     while (done < expectedSize) {
-        const qint64 n = device.read(bytes.data() + done, expectedSize - done);
+        const qint64 n = read(bytes.data() + done, expectedSize - done);
         if (n < 0)
             return failed();
         if (n == 0) {
@@ -123,7 +124,7 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
     // The file may have grown since its size was taken: read on to its end.
     char chunk[16384];
     for (;;) {
-        const qint64 n = device.read(chunk, sizeof chunk);
+        const qint64 n = read(chunk, qint64(sizeof chunk));
         if (n < 0)
             return failed();
         if (n == 0)
@@ -132,6 +133,20 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
             return tooLargeText(bytes.size() + n, maxSize);
         bytes.append(chunk, qsizetype(n));
     }
+}
+
+} // namespace
+
+QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+{
+    return readAll([&device](char *buffer, qint64 size) { return device.read(buffer, size); },
+                   [&device] {
+                       const QString reason = device.errorString();
+                       return reason.isEmpty()
+                           ? QCoreApplication::translate("Files", "The file could not be read.")
+                           : reason;
+                   },
+                   expectedSize, maxSize, bytes);
 }
 
 #ifdef Q_OS_UNIX
@@ -174,15 +189,25 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
         ::close(fd);
         return unreadable(kindText(st.st_mode));
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return unreadable(file.errorString());
-    }
+    // Plain read(2): the file is read once, in as few calls as the system allows.
+    int error = 0;
+    const auto readFd = [fd, &error](char *buffer, qint64 size) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, size_t(size));
+            if (n >= 0)
+                return qint64(n);
+            if (errno != EINTR) {
+                error = errno;
+                return -1;
+            }
+        }
+    };
     FileRead result;
     result.stamp = stampOf(st);
     result.bytes = std::move(storage);
-    result.reason = readToEnd(file, st.st_size, maxSize, result.bytes);
+    result.reason = readAll(readFd, [&error] { return qt_error_string(error); }, st.st_size, maxSize,
+                            result.bytes);
+    ::close(fd);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
         result.bytes.clear();
