@@ -91,6 +91,13 @@ struct Fixture {
     std::array<bool, optionCatalogue.size()> states{};
 };
 
+// What the file says of the option at index i: every other option the
+// opposite of its default.
+bool stateInFile(size_t i)
+{
+    return i % 2 == 0 ? !optionCatalogue[i].defaultOn : optionCatalogue[i].defaultOn;
+}
+
 // A player's file: notes, blank lines and cheats of their own, with one line
 // for each option spread through it; every other option says its default.
 Fixture makeFile(int lines)
@@ -109,7 +116,7 @@ Fixture makeFile(int lines)
     qsizetype firstAt = 0;
     for (size_t i = 0; i < optionCatalogue.size(); ++i) {
         const GameOption &option = optionCatalogue[i];
-        f.states[i] = i % 2 == 0 ? !option.defaultOn : option.defaultOn;
+        f.states[i] = stateInFile(i);
         const qsizetype at = qsizetype(i + 1) * lines / qsizetype(optionCatalogue.size() + 1);
         if (i == 0)
             firstAt = at;
@@ -383,10 +390,16 @@ void reportAbsolute(const char *what, const std::vector<Times> &runs, double mos
 // It prints the entry's wall and processor time.
 int firstEntryChild(const QString &documents, int lines)
 {
+    // The marks the file's lines give, without building the file here: a
+    // player's process has not just made and freed the file's size in memory
+    // several times over before its first entry, and this one should not either.
+    Q_UNUSED(lines);
+    QList<bool> expected;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i)
+        expected << stateInFile(i);
     EventTally tally;
-    const Fixture f = makeFile(lines);
     Window w(tally, documents);
-    const Times t = w.enterTweak(statesOf(f));
+    const Times t = w.enterTweak(expected);
     std::printf("%.3f\t%.3f\n", t.wall, t.cpu);
     return 0;
 }
