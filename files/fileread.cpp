@@ -91,24 +91,25 @@ void prepareLargeBuffer(QByteArray &bytes)
 
 } // namespace
 
-QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+namespace {
+
+// Reads to the end with read(buffer, size) -> bytes read, 0 at the end, -1 on an
+// error, for which failed() gives the reason. The file's size was taken before:
+// the bytes are read into memory of that size, then on to the end in case it grew.
+template<typename Read, typename Failed>
+QString readAll(Read read, Failed failed, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
 {
     if (expectedSize > maxSize) {
         bytes.clear();
         return tooLargeText(expectedSize, maxSize);
     }
-    const auto failed = [&device] {
-        const QString reason = device.errorString();
-        return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.")
-                                : reason;
-    };
     if (!bytes.isDetached())
         bytes = QByteArray(); // nothing to reuse, and nothing to copy
     bytes.resize(qsizetype(expectedSize));
     prepareLargeBuffer(bytes);
     qint64 done = 0;
     while (done < expectedSize) {
-        const qint64 n = device.read(bytes.data() + done, expectedSize - done);
+        const qint64 n = read(bytes.data() + done, expectedSize - done);
         if (n < 0)
             return failed();
         if (n == 0) {
@@ -123,7 +124,7 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
     // The file may have grown since its size was taken: read on to its end.
     char chunk[16384];
     for (;;) {
-        const qint64 n = device.read(chunk, sizeof chunk);
+        const qint64 n = read(chunk, sizeof chunk);
         if (n < 0)
             return failed();
         if (n == 0)
@@ -132,6 +133,19 @@ QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteA
             return tooLargeText(bytes.size() + n, maxSize);
         bytes.append(chunk, qsizetype(n));
     }
+}
+
+QString readFailedText(const QString &reason)
+{
+    return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.") : reason;
+}
+
+} // namespace
+
+QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+{
+    return readAll([&device](char *data, qint64 size) { return device.read(data, size); },
+                   [&device] { return readFailedText(device.errorString()); }, expectedSize, maxSize, bytes);
 }
 
 #ifdef Q_OS_UNIX
@@ -174,15 +188,22 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
         ::close(fd);
         return unreadable(kindText(st.st_mode));
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return unreadable(file.errorString());
-    }
     FileRead result;
     result.stamp = stampOf(st);
     result.bytes = std::move(storage);
-    result.reason = readToEnd(file, st.st_size, maxSize, result.bytes);
+    int error = 0;
+    const auto readSome = [fd, &error](char *data, qint64 size) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(fd, data, size_t(size));
+            if (n >= 0 || errno != EINTR) {
+                error = n < 0 ? errno : 0;
+                return qint64(n);
+            }
+        }
+    };
+    result.reason = readAll(readSome, [&error] { return readFailedText(qt_error_string(error)); }, st.st_size,
+                            maxSize, result.bytes);
+    ::close(fd);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
         result.bytes.clear();
