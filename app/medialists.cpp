@@ -35,6 +35,9 @@ void TrackListModel::refresh()
 
 void TrackListModel::clear()
 {
+    // An empty list stays as it is: a reset would lay it out and paint it again.
+    if (m_rows == 0)
+        return;
     beginResetModel();
     m_rows = 0;
     endResetModel();

@@ -89,12 +89,15 @@ void prepareLargeBuffer(QByteArray &bytes)
 #endif
 }
 
-// Reads to the end through read(buffer, size), which returns how many bytes it
-// read, 0 at the end or a negative number on an error that failed() then names.
-// One loop for every kind of file the program reads: what readToEnd's tests
-// check of it holds for each.
+} // namespace
+
+namespace {
+
+// Reads to the end with read(buffer, size) -> bytes read, 0 at the end, -1 on an
+// error, for which failed() gives the reason. The file's size was taken before:
+// the bytes are read into memory of that size, then on to the end in case it grew.
 template<typename Read, typename Failed>
-QString readAll(Read &&read, Failed &&failed, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
+QString readAll(Read read, Failed failed, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
 {
     if (expectedSize > maxSize) {
         bytes.clear();
@@ -124,7 +127,7 @@ QString readAll(Read &&read, Failed &&failed, qint64 expectedSize, qint64 maxSiz
     // The file may have grown since its size was taken: read on to its end.
     char chunk[16384];
     for (;;) {
-        const qint64 n = read(chunk, qint64(sizeof chunk));
+        const qint64 n = read(chunk, sizeof chunk);
         if (n < 0)
             return failed();
         if (n == 0)
@@ -135,18 +138,17 @@ QString readAll(Read &&read, Failed &&failed, qint64 expectedSize, qint64 maxSiz
     }
 }
 
+QString readFailedText(const QString &reason)
+{
+    return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.") : reason;
+}
+
 } // namespace
 
 QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
 {
-    return readAll([&device](char *buffer, qint64 size) { return device.read(buffer, size); },
-                   [&device] {
-                       const QString reason = device.errorString();
-                       return reason.isEmpty()
-                           ? QCoreApplication::translate("Files", "The file could not be read.")
-                           : reason;
-                   },
-                   expectedSize, maxSize, bytes);
+    return readAll([&device](char *data, qint64 size) { return device.read(data, size); },
+                   [&device] { return readFailedText(device.errorString()); }, expectedSize, maxSize, bytes);
 }
 
 #ifdef Q_OS_UNIX
@@ -189,24 +191,21 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
         ::close(fd);
         return unreadable(kindText(st.st_mode));
     }
-    // Plain read(2): the file is read once, in as few calls as the system allows.
-    int error = 0;
-    const auto readFd = [fd, &error](char *buffer, qint64 size) -> qint64 {
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, size_t(size));
-            if (n >= 0)
-                return qint64(n);
-            if (errno != EINTR) {
-                error = errno;
-                return -1;
-            }
-        }
-    };
     FileRead result;
     result.stamp = stampOf(st);
     result.bytes = std::move(storage);
-    result.reason = readAll(readFd, [&error] { return qt_error_string(error); }, st.st_size, maxSize,
-                            result.bytes);
+    int error = 0;
+    const auto readSome = [fd, &error](char *data, qint64 size) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(fd, data, size_t(size));
+            if (n >= 0 || errno != EINTR) {
+                error = n < 0 ? errno : 0;
+                return qint64(n);
+            }
+        }
+    };
+    result.reason = readAll(readSome, [&error] { return readFailedText(qt_error_string(error)); }, st.st_size,
+                            maxSize, result.bytes);
     ::close(fd);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)

@@ -189,6 +189,12 @@ public:
 
     void add(const QByteArray &folder)
     {
+        if (::getpid() != m_process) {
+            // A forked copy of the process has no worker, and the lock may have
+            // been held at the fork for ever: it syncs the folder itself.
+            syncNow(folder);
+            return;
+        }
         const std::lock_guard lock(m_mutex);
         if (std::find(m_queue.begin(), m_queue.end(), folder) == m_queue.end())
             m_queue.push_back(folder);
@@ -199,6 +205,8 @@ public:
 
     void finish()
     {
+        if (::getpid() != m_process)
+            return; // a forked copy: the worker is the parent's
         {
             const std::lock_guard lock(m_mutex);
             m_stop = true;
@@ -221,15 +229,21 @@ private:
             const QByteArray folder = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
-            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
-            }
+            syncNow(folder);
             lock.lock();
         }
     }
 
+    static void syncNow(const QByteArray &folder)
+    {
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    const pid_t m_process = ::getpid();
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<QByteArray> m_queue;

@@ -3,7 +3,14 @@
 #include "files/fileread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/stat.h>
+#include <ctime>
+#endif
 
 QString specialFolder(qint32 folder)
 {
@@ -15,12 +22,35 @@ QString specialFolder(qint32 folder)
     return desktopFolder(QStandardPaths::DocumentsLocation);
 }
 
-QString desktopFolder(QStandardPaths::StandardLocation location)
-{
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Qt reads $XDG_CONFIG_HOME/user-dirs.dirs with a blocking open and no limit.
-    const QString userDirs = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                             + QStringLiteral("/user-dirs.dirs");
+namespace {
+
+// Qt reads user-dirs.dirs again at every question, a regular expression per line,
+// and the window asks for the documents folder at every click. The answers are
+// kept while the file (its identity, size and times), the environment that finds
+// it and Qt's test mode stay the same. A file changed in the last two seconds is
+// read at every question: a change within the resolution of its time stamps
+// would not show.
+struct DesktopFolders {
+    QString configHome; // $XDG_CONFIG_HOME
+    QString home;       // $HOME
+    bool testMode = false;
+    QString userDirs;   // the file, found from the three above
+    bool haveFile = false;
+    struct stat file = {};
+    QHash<int, QString> answers;
+};
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+QString readDesktopFolder(const QString &userDirs, QStandardPaths::StandardLocation location)
+{
+    // Qt would read the file with a blocking open and no limit.
     if (readRegularFile(userDirs, MaxUserDirsSize).status == FileRead::Unreadable) {
         const QString home = QDir::homePath();
         switch (location) {
@@ -34,8 +64,46 @@ QString desktopFolder(QStandardPaths::StandardLocation location)
             return home;
         }
     }
-#endif
     return QStandardPaths::writableLocation(location);
+}
+
+} // namespace
+#endif
+
+QString desktopFolder(QStandardPaths::StandardLocation location)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    thread_local DesktopFolders known;
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    const bool testMode = QStandardPaths::isTestModeEnabled();
+    if (configHome != known.configHome || home != known.home || testMode != known.testMode
+        || known.userDirs.isEmpty()) {
+        known = DesktopFolders();
+        known.configHome = configHome;
+        known.home = home;
+        known.testMode = testMode;
+        known.userDirs = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         + QStringLiteral("/user-dirs.dirs");
+    }
+    struct stat now = {};
+    const bool haveFile = ::stat(QFile::encodeName(known.userDirs).constData(), &now) == 0;
+    if (haveFile != known.haveFile || (haveFile && !sameFile(now, known.file))) {
+        known.answers.clear();
+        known.haveFile = haveFile;
+        known.file = now;
+    }
+    const auto answer = known.answers.constFind(int(location));
+    if (answer != known.answers.constEnd())
+        return *answer;
+    const QString folder = readDesktopFolder(known.userDirs, location);
+    const bool settled = !haveFile || ::time(nullptr) - now.st_mtim.tv_sec >= 2;
+    if (settled)
+        known.answers.insert(int(location), folder);
+    return folder;
+#else
+    return QStandardPaths::writableLocation(location);
+#endif
 }
 
 void GameInUse::set(const QString &gameFolder)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -53,14 +54,58 @@ QString join(const QString &folder, const Name &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+// Paths as the file system takes them. On Unix these are the bytes of the names,
+// so that walking many prefixes converts no text until a game folder is found.
+#ifdef Q_OS_UNIX
+using NativePath = QByteArray;
+NativePath nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+QString fromNative(const NativePath &path)
+{
+    return QFile::decodeName(path);
+}
+NativePath joinNative(const NativePath &folder, QByteArrayView name)
+{
+    // One allocation and two copies: a path is built for every folder of every prefix.
+    const qsizetype slash = folder.endsWith('/') ? 0 : 1;
+    NativePath path(folder.size() + slash + name.size(), Qt::Uninitialized);
+    char *out = path.data();
+    std::memcpy(out, folder.constData(), size_t(folder.size()));
+    if (slash)
+        out[folder.size()] = '/';
+    std::memcpy(out + folder.size() + slash, name.data(), size_t(name.size()));
+    return path;
+}
+#else
+using NativePath = QString;
+NativePath nativePath(const QString &path)
+{
+    return path;
+}
+QString fromNative(const NativePath &path)
+{
+    return path;
+}
+NativePath joinNative(const NativePath &folder, const char *name)
+{
+    return join(folder, QLatin1String(name));
+}
+NativePath joinNative(const NativePath &folder, const NativePath &name)
+{
+    return join(folder, name);
+}
+#endif
+
 // The sub-folders of a folder, links followed, read once. The entry types come
 // from the directory itself where the file system gives them, so a folder costs
 // one listing and a stat only per link.
-QStringList subfolders(const QString &folder)
+QList<NativePath> subfolders(const NativePath &folder)
 {
-    QStringList names;
+    QList<NativePath> names;
 #ifdef Q_OS_UNIX
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return names;
     const int fd = ::dirfd(dir);
@@ -74,7 +119,7 @@ QStringList subfolders(const QString &folder)
             isDir = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isDir)
-            names.append(QFile::decodeName(name));
+            names.append(NativePath(name));
     }
     ::closedir(dir);
 #else
@@ -102,11 +147,11 @@ bool looksLikeTheGamesName(QStringView name)
 }
 
 // At least two of the game's own folders among these names.
-bool holdsOwnFolders(const QStringList &names)
+bool holdsOwnFolders(const QList<NativePath> &names)
 {
     int found = 0;
-    for (const QString &name : names) {
-        if (gameOwnFolders.contains(name, Qt::CaseInsensitive) && ++found == 2)
+    for (const NativePath &name : names) {
+        if (gameOwnFolders.contains(fromNative(name), Qt::CaseInsensitive) && ++found == 2)
             return true;
     }
     return false;
@@ -114,28 +159,45 @@ bool holdsOwnFolders(const QStringList &names)
 
 // The game folders in an "EA Games" folder: one listing of it, and one of each
 // folder whose name only looks like the game's.
-void addGameFoldersIn(const QString &eaGames, QStringList &found)
+void addGameFoldersIn(const NativePath &eaGames, QStringList &found)
 {
-    for (const QString &name : subfolders(eaGames)) {
-        if (editionNamed(name)
-            || (looksLikeTheGamesName(name) && holdsOwnFolders(subfolders(join(eaGames, name)))))
-            found.append(join(eaGames, name));
+    for (const NativePath &entry : subfolders(eaGames)) {
+        const QString name = fromNative(entry);
+        const NativePath folder = joinNative(eaGames, entry);
+        if (editionNamed(name) || (looksLikeTheGamesName(name) && holdsOwnFolders(subfolders(folder))))
+            found.append(fromNative(folder));
     }
 }
 
 // The same folder reached through a link counts once; a missing one is known by
 // its spelling. One stat, not a walk through every folder of the path.
-QString identity(const QString &path)
+struct FolderIdentity {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    QString path; // a missing folder's clean spelling; elsewhere than Unix, the canonical path
+
+    friend bool operator==(const FolderIdentity &, const FolderIdentity &) = default;
+};
+
+FolderIdentity identity(const NativePath &path)
 {
+    FolderIdentity id;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
-    return QDir::cleanPath(path);
+    if (::stat(path.constData(), &st) == 0) {
+        id.exists = true;
+        id.device = quint64(st.st_dev);
+        id.inode = quint64(st.st_ino);
+    } else {
+        id.path = QDir::cleanPath(fromNative(path));
+    }
 #else
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    id.exists = !canonical.isEmpty();
+    id.path = id.exists ? canonical : QDir::cleanPath(path);
 #endif
+    return id;
 }
 
 void appendOnce(QStringList &list, const QString &path)
@@ -150,53 +212,100 @@ struct PrefixScan {
     int prefixCount = 0;
 };
 
-void scanPrefix(const QString &prefix, PrefixScan &scan)
+void scanPrefix(const NativePath &prefix, PrefixScan &scan)
 {
-    const QString users = join(prefix, QLatin1String("drive_c/users"));
-    const QStringList names = subfolders(users);
+    const NativePath users = joinNative(prefix, "drive_c/users");
+    const QList<NativePath> names = subfolders(users);
     if (names.isEmpty())
         return;
     ++scan.prefixCount;
     // Wine before 5.0 named the folder "My Documents"; prefixes made then keep it.
-    for (const QString &name : names) {
-        const QString user = users + QLatin1Char('/') + name;
-        for (QLatin1String documents : {QLatin1String("Documents/EA Games"), QLatin1String("My Documents/EA Games")})
-            addGameFoldersIn(join(user, documents), scan.found);
+    for (const NativePath &name : names) {
+        const NativePath user = joinNative(users, name);
+        for (const char *documents : {"Documents/EA Games", "My Documents/EA Games"})
+            addGameFoldersIn(joinNative(user, documents), scan.found);
     }
 }
 
 // A folder whose every sub-folder is a prefix (Lutris, Bottles, PlayOnLinux, Proton).
-void scanPrefixParent(const QString &parent, QLatin1String below, PrefixScan &scan)
+void scanPrefixParent(const NativePath &parent, const char *below, PrefixScan &scan)
 {
-    scan.places.append(parent);
-    for (const QString &name : subfolders(parent)) {
-        const QString prefix = parent + QLatin1Char('/') + name;
-        scanPrefix(below.isEmpty() ? prefix : join(prefix, below), scan);
+    scan.places.append(fromNative(parent));
+    for (const NativePath &name : subfolders(parent)) {
+        const NativePath prefix = joinNative(parent, name);
+        scanPrefix(below ? joinNative(prefix, below) : prefix, scan);
     }
+}
+
+// Reads a libraryfolders.vdf of at most MaxVdfSize bytes: a pipe, a device or a
+// larger file counts as absent.
+QStringList librariesOfVdf(const QString &file)
+{
+    const FileRead read = readRegularFile(file, MaxVdfSize);
+    if (read.status != FileRead::Read)
+        return {};
+    return libraryPathsFromVdf(read.bytes);
+}
+
+// The Steam libraries as the file system names them; see steamLibraries().
+QList<NativePath> nativeSteamLibraries(const QString &home)
+{
+    if (home.isEmpty())
+        return {};
+    const NativePath nativeHome = nativePath(home);
+    QList<NativePath> libraries;
+    QList<NativePath> spellings; // every path looked at, with its identity at the same place
+    QList<FolderIdentity> seen;
+    // True when the library was not seen before, under any spelling. The library
+    // lists usually name a root again: its spelling is known, and not looked up twice.
+    const auto add = [&](const NativePath &library) {
+        if (spellings.contains(library))
+            return false;
+        const FolderIdentity id = identity(library);
+        const bool isNew = !seen.contains(id);
+        spellings.append(library);
+        seen.append(id);
+        if (isNew)
+            libraries.append(library);
+        return isNew;
+    };
+    QList<NativePath> roots;
+    for (const char *root : {".steam/steam", ".local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam"}) {
+        const NativePath path = joinNative(nativeHome, root);
+        if (add(path) && seen.constLast().exists) // a missing root has no library list
+            roots.append(path);
+    }
+    for (const NativePath &root : roots) {
+        for (const QString &library : librariesOfVdf(fromNative(joinNative(root, "steamapps/libraryfolders.vdf"))))
+            add(nativePath(library));
+    }
+    return libraries;
 }
 
 PrefixScan scanPrefixes(const QString &home, const QString &winePrefix)
 {
     PrefixScan scan;
     const bool haveHome = !home.isEmpty();
+    const NativePath nativeHome = nativePath(home);
 
-    QSet<QString> single;
-    for (const QString &prefix : {winePrefix, haveHome ? join(home, QLatin1String(".wine")) : QString()}) {
-        if (prefix.isEmpty() || single.contains(identity(prefix)))
+    // $WINEPREFIX is often ~/.wine itself: then it is read once.
+    const NativePath wine = haveHome ? joinNative(nativeHome, ".wine") : NativePath();
+    const NativePath given = nativePath(winePrefix);
+    const bool same = !given.isEmpty() && !wine.isEmpty() && identity(given) == identity(wine);
+    for (const NativePath &prefix : {given, same ? NativePath() : wine}) {
+        if (prefix.isEmpty())
             continue;
-        single.insert(identity(prefix));
-        scan.places.append(prefix);
+        scan.places.append(fromNative(prefix));
         scanPrefix(prefix, scan);
     }
     if (!haveHome)
         return scan;
 
-    for (const QString &library : steamLibraries(home))
-        scanPrefixParent(join(library, QLatin1String("steamapps/compatdata")), QLatin1String("pfx"), scan);
-    scanPrefixParent(join(home, QLatin1String("Games")), {}, scan);
-    scanPrefixParent(join(home, QLatin1String(".local/share/bottles/bottles")), {}, scan);
-    scanPrefixParent(join(home, QLatin1String(".var/app/com.usebottles.bottles/data/bottles/bottles")), {}, scan);
-    scanPrefixParent(join(home, QLatin1String(".PlayOnLinux/wineprefix")), {}, scan);
+    for (const NativePath &library : nativeSteamLibraries(home))
+        scanPrefixParent(joinNative(library, "steamapps/compatdata"), "pfx", scan);
+    for (const char *parent : {"Games", ".local/share/bottles/bottles",
+                               ".var/app/com.usebottles.bottles/data/bottles/bottles", ".PlayOnLinux/wineprefix"})
+        scanPrefixParent(joinNative(nativeHome, parent), nullptr, scan);
     return scan;
 }
 
@@ -222,17 +331,19 @@ QStringList macGameFolders(const QString &home)
 // recently changed first; equal times keep the search order.
 QStringList newestFirst(const QStringList &folders)
 {
+    if (folders.size() < 2)
+        return folders;
     struct Entry {
         QString folder;
         QDateTime modified;
     };
     QList<Entry> entries;
-    QSet<QString> seen;
+    QList<FolderIdentity> seen;
     for (const QString &f : folders) {
-        const QString id = identity(f);
+        const FolderIdentity id = identity(nativePath(f));
         if (seen.contains(id))
             continue;
-        seen.insert(id);
+        seen.append(id);
         entries.append({f, QFileInfo(f).lastModified()});
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -265,16 +376,6 @@ QString folderAfter(const QString &path, QLatin1String marker)
     return path.mid(start, path.indexOf(QLatin1Char('/'), start) - start);
 }
 
-// Reads a libraryfolders.vdf of at most MaxVdfSize bytes: a pipe, a device or a
-// larger file counts as absent.
-QStringList librariesOfVdf(const QString &file)
-{
-    const FileRead read = readRegularFile(file, MaxVdfSize);
-    if (read.status != FileRead::Read)
-        return {};
-    return libraryPathsFromVdf(read.bytes);
-}
-
 } // namespace
 
 QString editionName(const QString &gameFolder)
@@ -296,14 +397,14 @@ bool isGameFolder(const QString &folder)
         && (parent.compare(EaGames, Qt::CaseInsensitive) == 0 || parent == QLatin1String("Aspyr")))
         return true;
     return (editionNamed(info.fileName()) || looksLikeTheGamesName(info.fileName()))
-           && holdsOwnFolders(subfolders(info.filePath()));
+           && holdsOwnFolders(subfolders(nativePath(info.filePath())));
 }
 
 QStringList gameFoldersIn(const QString &documents)
 {
     QStringList found;
     if (!documents.isEmpty())
-        addGameFoldersIn(join(documents, EaGames), found);
+        addGameFoldersIn(joinNative(nativePath(documents), "EA Games"), found);
     return found;
 }
 
@@ -316,7 +417,7 @@ QStringList gameFoldersForPickedFolder(const QString &folder)
         return {path};
     QStringList found;
     if (QFileInfo(path).fileName().compare(EaGames, Qt::CaseInsensitive) == 0)
-        addGameFoldersIn(path, found);
+        addGameFoldersIn(nativePath(path), found);
     if (found.isEmpty())
         found = gameFoldersIn(path);
     return newestFirst(found);
@@ -444,29 +545,9 @@ QString describe(const QString &gameFolder, const QString &home, const QString &
 
 QStringList steamLibraries(const QString &home)
 {
-    if (home.isEmpty())
-        return {};
-    const QStringList roots = {
-        join(home, QLatin1String(".steam/steam")),
-        join(home, QLatin1String(".local/share/Steam")),
-        join(home, QLatin1String(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
-    };
     QStringList libraries;
-    QSet<QString> seen;
-    const auto add = [&](const QString &library) {
-        const QString id = identity(library);
-        if (seen.contains(id))
-            return;
-        seen.insert(id);
-        libraries.append(library);
-    };
-    for (const QString &root : roots)
-        add(root);
-    const QStringList uniqueRoots = libraries;
-    for (const QString &root : uniqueRoots) {
-        for (const QString &library : librariesOfVdf(join(root, QLatin1String("steamapps/libraryfolders.vdf"))))
-            add(library);
-    }
+    for (const NativePath &library : nativeSteamLibraries(home))
+        libraries.append(fromNative(library));
     return libraries;
 }
 
@@ -504,7 +585,12 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
             value.clear();
             const bool bare = c != '"';
             if (!bare) {
-                for (++p; p < end && *p != '"'; ++p) {
+                // Most strings hold no escape: taken whole up to the quote or the first backslash.
+                const char *start = ++p;
+                while (p < end && *p != '"' && *p != '\\')
+                    ++p;
+                value.append(start, p - start);
+                for (; p < end && *p != '"'; ++p) {
                     if (*p != '\\' || p + 1 == end) {
                         value.append(*p);
                         continue;

@@ -261,6 +261,24 @@ private slots:
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         QCOMPARE(specialFolder(5), m_w.game->home() + "/Papers");
         QCOMPARE(GamePaths::musicFolder(m_w.form->gameFolder()), m_w.game->home() + "/Papers/EA Games/The Sims 2/Music");
+        // Rewritten in place at once with as many bytes: the time stamp may not
+        // have moved, and the new place is followed all the same.
+        const QString userDirs = m_w.game->home() + "/.config/user-dirs.dirs";
+        QFile same(userDirs);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.seek(same.size() - 3) && same.write("t\"\n", 3) == 3);
+        same.close();
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Papert");
+        // An older file is read once, and a change to it is seen.
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+        QVERIFY(same.open(QIODevice::ReadWrite) && same.setFileTime(old, QFileDevice::FileModificationTime));
+        same.close();
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Papert");
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Papert");
+        GameFolder::write(userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/Paper\"\n");
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Paper");
+        QVERIFY(QFile::remove(userDirs));
+        QCOMPARE(specialFolder(5), m_w.game->home() + "/Documents");
     }
 
     // The real message box: style, buttons, title and line breaks as asked.
