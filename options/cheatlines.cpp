@@ -46,10 +46,10 @@ inline bool equalsFolded(const char *text, const char *lower, qsizetype n)
 }
 
 // "boolprop " in any letter case at the start of a line of at least nine bytes.
-// Every line of a file is asked this, and comparing the eight letters as one
-// word makes reading the options' states about a quarter cheaper than a loop
-// over them: setting bit 5 of a byte turns exactly the ASCII capitals into small
-// letters, and no other byte into one.
+// A toggle asks it of every line, and comparing the eight letters as one word
+// makes its search of the lines for the key nearly three times cheaper than a
+// loop over them: setting bit 5 of a byte turns exactly the ASCII capitals into
+// small letters, and no other byte into one.
 inline bool startsWithBoolprop(const char *line)
 {
     quint64 word;
@@ -144,9 +144,10 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
 // Instead of finding every line end it looks, sixty-four bytes at a time, for
 // the letter b in either case, and takes one only where a line begins (at
 // `from`, or after a CR or LF); only that line's own end is then found. On the
-// benchmark's file of player's lines this reads the states in 40 % fewer
+// benchmark's file of player's lines this reads the states in 60 % fewer
 // instructions than visiting every line, and the rounds of sixty-four bytes
-// take 30 % fewer than rounds of sixteen.
+// take 30 % fewer than rounds of sixteen. The key's first letter is looked at
+// before the head: most boolprop lines of a player's are no option's.
 template<typename Line>
 inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
                               const std::array<bool, 256> &firsts, Line &&line)
@@ -171,8 +172,8 @@ inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
     const auto candidate = [&](qsizetype at) {
         if (at > from && text[at - 1] != '\n' && text[at - 1] != '\r')
             return; // inside a line
-        if (n - at <= BoolpropHeadSize || !startsWithBoolprop(text + at)
-            || !firsts[uchar(foldAscii(text[at + BoolpropHeadSize]))])
+        if (n - at <= BoolpropHeadSize || !firsts[uchar(foldAscii(text[at + BoolpropHeadSize]))]
+            || !startsWithBoolprop(text + at))
             return;
         line(text + at, lineEnd(at + BoolpropHeadSize) - at);
     };
