@@ -89,10 +89,6 @@ void prepareLargeBuffer(QByteArray &bytes)
 #endif
 }
 
-} // namespace
-
-namespace {
-
 // Reads to the end with read(buffer, size) -> bytes read, 0 at the end, -1 on an
 // error, for which failed() gives the reason. The file's size was taken before:
 // the bytes are read into memory of that size, then on to the end in case it grew.

@@ -41,7 +41,8 @@ struct DesktopFolders {
     QHash<int, QString> answers;
 };
 
-bool sameFile(const struct stat &a, const struct stat &b)
+// The same file, unchanged: its identity, type, size and times.
+bool unchanged(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_size == b.st_size
            && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
@@ -88,7 +89,7 @@ QString desktopFolder(QStandardPaths::StandardLocation location)
     }
     struct stat now = {};
     const bool haveFile = ::stat(QFile::encodeName(known.userDirs).constData(), &now) == 0;
-    if (haveFile != known.haveFile || (haveFile && !sameFile(now, known.file))) {
+    if (haveFile != known.haveFile || (haveFile && !unchanged(now, known.file))) {
         known.answers.clear();
         known.haveFile = haveFile;
         known.file = now;

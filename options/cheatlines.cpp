@@ -87,6 +87,20 @@ inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView
     return length == end || line[end] == ' ' || line[end] == '\t';
 }
 
+#if defined(__SSE2__) && defined(__GNUC__)
+// One bit for each LF and one for each CR among the sixteen bytes at p.
+struct LineEndBits {
+    unsigned lfs;
+    unsigned crs;
+};
+inline LineEndBits lineEndBits(const char *p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return {unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))),
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))))};
+}
+#endif
+
 // Calls line(begin, length) for each line of text[from, n): a line ends at
 // LF, at CR LF or at a lone CR; a last line without an end is a line too.
 template<typename Line>
@@ -105,12 +119,8 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
     // Sixteen bytes at a time: one bit for each CR or LF among them. This reads
     // a file's lines in well under half the time that looking for each end with
     // memchr takes, the other branch below.
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
     for (; at + 16 <= n; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
-        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+        const auto [lfs, crs] = lineEndBits(text + at);
         unsigned ends = crs | (lfs & ~(crs << 1));
         while (ends) {
             endAt(at + __builtin_ctz(ends));
@@ -154,14 +164,10 @@ inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
 {
     const auto lineEnd = [&](qsizetype at) {
 #if defined(__SSE2__) && defined(__GNUC__)
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
         for (; at + 16 <= n; at += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
-            const unsigned ends = unsigned(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
-            if (ends)
-                return at + __builtin_ctz(ends);
+            const auto [lfs, crs] = lineEndBits(text + at);
+            if (lfs | crs)
+                return at + __builtin_ctz(lfs | crs);
         }
 #endif
         while (at < n && text[at] != '\n' && text[at] != '\r')
