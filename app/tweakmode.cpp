@@ -40,17 +40,15 @@ void TweakMode::enter()
     // No file gives no lines: every option shows its default. So does a file
     // that cannot be read in full, which is then never saved over.
     const QString path = GamePaths::cheatFile(m_game.path());
-    m_cheatLines.load(path);
-    buildOptionTree();
+    buildOptionTree(loadOptionStates(m_cheatLines, path));
     if (m_cheatLines.state() == CheatLineList::FileState::Unreadable)
         warn(cheatReadFailedText(path, m_cheatLines.failure()));
 }
 
-void TweakMode::buildOptionTree()
+void TweakMode::buildOptionTree(const std::array<bool, optionCatalogue.size()> &states)
 {
     const QSignalBlocker quiet(m_optionTree);
     m_optionTree->clear();
-    const auto states = optionStates(m_cheatLines);
     QList<QTreeWidgetItem *> nodes;
     for (size_t i = 0; i < optionCatalogue.size(); ++i) {
         const GameOption &option = optionCatalogue[i];

@@ -2,6 +2,7 @@
 
 #include "game/gamepaths.h"
 #include "options/cheatlines.h"
+#include "options/optioncatalogue.h"
 
 #include <QObject>
 
@@ -32,7 +33,7 @@ public:
     void deselectAll();
 
 private:
-    void buildOptionTree();
+    void buildOptionTree(const std::array<bool, optionCatalogue.size()> &states);
     // Sets the marks of the built tree to what the cheat lines say.
     void showOptionStates();
     void setAllOptions(bool on);

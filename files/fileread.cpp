@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <fcntl.h>
@@ -139,6 +139,48 @@ QString readFailedText(const QString &reason)
     return reason.isEmpty() ? QCoreApplication::translate("Files", "The file could not be read.") : reason;
 }
 
+// Reads to the end a piece at a time through `buffer` (see readRegularFileInPieces),
+// with read() and failed() as for readAll; expectedSize bytes are due.
+QString readPieces(const std::function<qint64(char *, qint64)> &read, const std::function<QString()> &failed,
+                   qint64 expectedSize, qint64 maxSize, QByteArray &buffer, const PieceTaker &take)
+{
+    if (buffer.isEmpty())
+        buffer.resize(4096);
+    qint64 total = 0;
+    qsizetype held = 0;
+    for (bool atEnd = false; !atEnd;) {
+        while (held < buffer.size()) {
+            const qint64 n = read(buffer.data() + held, buffer.size() - held);
+            if (n < 0)
+                return failed();
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            held += qsizetype(n);
+            total += n;
+            if (total > maxSize)
+                return tooLargeText(total, maxSize);
+        }
+        if (atEnd && total < expectedSize) {
+            // The end came early: the rest of the file was never seen.
+            return QCoreApplication::translate("Files", "Only %1 of the file's %2 bytes could be read.")
+                .arg(total)
+                .arg(expectedSize);
+        }
+        const qsizetype taken = take(buffer.constData(), held, atEnd);
+        if (atEnd)
+            break;
+        if (taken == 0 && held == buffer.size()) {
+            buffer.resize(buffer.size() * 2); // a piece too short for what is wanted at once
+            continue;
+        }
+        std::memmove(buffer.data(), buffer.constData() + taken, size_t(held - taken));
+        held -= taken;
+    }
+    return {};
+}
+
 } // namespace
 
 QString readToEnd(QIODevice &device, qint64 expectedSize, qint64 maxSize, QByteArray &bytes)
@@ -157,36 +199,56 @@ FileStamp fileStamp(const QString &path)
     return stampOf(st);
 }
 
-FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+namespace {
+
+// Opens a plain file for reading as the readers below need it: links followed,
+// at most maxSize bytes. Anything else at the path is never opened in a way
+// that could wait or read for ever. Returns the open descriptor with `st` its
+// status, or -1 with `failed` saying what was found instead.
+int openRegular(const QString &path, qint64 maxSize, struct stat &st, FileRead &failed)
 {
     const QByteArray name = QFile::encodeName(path);
     // Look before opening: opening a pipe for reading waits for a writer, and a
     // device can be read for ever.
-    struct stat st;
     if (::stat(name.constData(), &st) != 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {};
-        return unreadable(qt_error_string(error));
+        failed = error == ENOENT || error == ENOTDIR ? FileRead{} : unreadable(qt_error_string(error));
+        return -1;
     }
-    if (!S_ISREG(st.st_mode))
-        return unreadable(kindText(st.st_mode), stampOf(st));
-    if (st.st_size > maxSize)
-        return unreadable(tooLargeText(st.st_size, maxSize), stampOf(st));
+    if (!S_ISREG(st.st_mode)) {
+        failed = unreadable(kindText(st.st_mode), stampOf(st));
+        return -1;
+    }
+    if (st.st_size > maxSize) {
+        failed = unreadable(tooLargeText(st.st_size, maxSize), stampOf(st));
+        return -1;
+    }
 
     // Something else may take the file's place in between: never wait on it,
     // and look again at what was opened.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {};
-        return unreadable(qt_error_string(error));
+        failed = error == ENOENT || error == ENOTDIR ? FileRead{} : unreadable(qt_error_string(error));
+        return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return unreadable(kindText(st.st_mode));
+        failed = unreadable(kindText(st.st_mode));
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+{
+    struct stat st;
+    FileRead failed;
+    const int fd = openRegular(path, maxSize, st, failed);
+    if (fd < 0)
+        return failed;
     FileRead result;
     result.stamp = stampOf(st);
     result.bytes = std::move(storage);
@@ -206,6 +268,32 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
         result.bytes.clear();
+    return result;
+}
+
+FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
+                                 const PieceTaker &take)
+{
+    struct stat st;
+    FileRead result;
+    const int fd = openRegular(path, maxSize, st, result);
+    if (fd < 0)
+        return result;
+    result.stamp = stampOf(st);
+    int error = 0;
+    const auto readSome = [fd, &error](char *data, qint64 size) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(fd, data, size_t(size));
+            if (n >= 0 || errno != EINTR) {
+                error = n < 0 ? errno : 0;
+                return qint64(n);
+            }
+        }
+    };
+    result.reason = readPieces(readSome, [&error] { return readFailedText(qt_error_string(error)); },
+                               st.st_size, maxSize, buffer, take);
+    ::close(fd);
+    result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     return result;
 }
 
@@ -275,6 +363,29 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
         result.bytes.clear();
+    return result;
+}
+
+FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
+                                 const PieceTaker &take)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
+    const FileStamp stamp = fileStamp(path);
+    if (info.size() > maxSize)
+        return unreadable(tooLargeText(info.size(), maxSize), stamp);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unreadable(file.errorString(), stamp);
+    FileRead result;
+    result.stamp = stamp;
+    result.reason = readPieces([&file](char *data, qint64 size) { return file.read(data, size); },
+                               [&file] { return readFailedText(file.errorString()); }, file.size(),
+                               maxSize, buffer, take);
+    result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 class QIODevice;
 
@@ -37,6 +38,19 @@ struct FileRead {
 // is Unreadable too: a caller never mistakes part of a file for all of it.
 // `storage`, when given, is reused for the bytes if it is large enough.
 FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage = {});
+
+// Reads a file as readRegularFile does, with the same checks and outcomes, but
+// never holds it whole: its bytes pass through `buffer`, which the caller keeps
+// from one read to the next, as many at a time as its size (4 KiB when it is
+// empty). take(data, size, atEnd) is
+// called each time the buffer is full and once at the file's end, and returns
+// how many of the bytes at the start it is done with; the rest stay at the
+// start of the buffer for the next call, and a full buffer of which nothing
+// was taken grows. The result's bytes stay empty. When the result is not Read,
+// what was taken was not the whole file and must be dropped.
+using PieceTaker = std::function<qsizetype(const char *data, qsizetype size, bool atEnd)>;
+FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
+                                 const PieceTaker &take);
 
 // Whether the file at the path, links followed, is a plain file that still
 // has this stamp and holds exactly these bytes. It is compared piece by piece,

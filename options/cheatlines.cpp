@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #if defined(__SSE2__) && defined(__GNUC__)
@@ -206,6 +207,9 @@ inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
             candidate(at);
 }
 
+// How many bytes at the start tell whether a text is wide (see wideEncoding).
+constexpr qsizetype WideEncodingHead = 4096;
+
 // Text that cannot be edited line by line as 8-bit text: named, never rewritten.
 const char *wideEncoding(QByteArrayView bytes)
 {
@@ -220,7 +224,7 @@ const char *wideEncoding(QByteArrayView bytes)
     // Without a mark: some editors write UTF-16 so. Text of the game's cheats is
     // ASCII, so every other byte is NUL; a NUL here and there in 8-bit text is
     // no sign of it.
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead));
     if (head.size() >= 2) {
         bool oddNul = true;
         bool evenNul = true;
@@ -234,6 +238,116 @@ const char *wideEncoding(QByteArrayView bytes)
             return "UTF-16 (big-endian)";
     }
     return nullptr;
+}
+
+QString wideEncodingText(const char *encoding)
+{
+    return QCoreApplication::translate("Options", "It holds %1 text; only 8-bit text can be changed here.")
+        .arg(QLatin1String(encoding));
+}
+
+// Reads the states of keys from lines given one by one, each updating
+// states[i] of the key keys[i]. A line counts for a key when it is, in any
+// letter case, the head ("boolprop " or none), the key, a blank and the word
+// of a state, exactly: nothing before, between or after. The last such line
+// decides.
+class StateReader
+{
+public:
+    StateReader(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
+                std::span<const QByteArrayView> keys, std::span<bool> states)
+        : m_onWord(onWord)
+        , m_offWord(offWord)
+        , m_states(states)
+        , m_head(boolprop ? BoolpropHeadSize : 0)
+        , m_shortest(m_head + 1 + std::min(onWord.size(), offWord.size()))
+        , m_boolprop(boolprop)
+    {
+        // The keys folded and by length, so that a line is compared only with
+        // the keys as long as its own: bucket n holds m_byLength[m_firstOf[n]]
+        // up to m_byLength[m_firstOf[n + 1]] (the last bucket: that many bytes
+        // or more).
+        for (QByteArrayView key : keys)
+            ++m_firstOf[bucket(key.size()) + 1];
+        for (size_t n = 1; n <= Buckets; ++n)
+            m_firstOf[n] += m_firstOf[n - 1];
+        m_byLength.resize(keys.size());
+        std::array<qsizetype, Buckets + 1> next = m_firstOf;
+        for (size_t i = 0; i < keys.size(); ++i)
+            m_byLength[size_t(next[bucket(keys[i].size())]++)] = {folded(keys[i]), i};
+        // The first letters the keys begin with, folded: a line whose key
+        // begins with another is none of theirs, however it ends.
+        for (QByteArrayView key : keys) {
+            if (key.isEmpty())
+                m_firstLetters.fill(true);
+            else
+                m_firstLetters[uchar(foldAscii(key.front()))] = true;
+        }
+    }
+
+    const std::array<bool, 256> &firstLetters() const { return m_firstLetters; }
+
+    void read(const char *line, qsizetype length) const
+    {
+        if (length < m_shortest || isPlayersNote(line, length)
+            || (m_boolprop && !startsWithBoolprop(line))
+            || !m_firstLetters[uchar(foldAscii(line[m_head]))])
+            return;
+        bool on;
+        qsizetype keyLength;
+        if (endsWith(line, length, m_onWord)) {
+            on = true;
+            keyLength = length - m_head - 1 - m_onWord.size();
+        } else if (endsWith(line, length, m_offWord)) {
+            on = false;
+            keyLength = length - m_head - 1 - m_offWord.size();
+        } else {
+            return;
+        }
+        if (keyLength < 0)
+            return;
+        const size_t n = bucket(keyLength);
+        for (qsizetype k = m_firstOf[n]; k < m_firstOf[n + 1]; ++k) {
+            const Key &key = m_byLength[size_t(k)];
+            if (key.lower.size() == keyLength
+                && equalsFolded(line + m_head, key.lower.constData(), keyLength))
+                m_states[key.index] = on;
+        }
+    }
+
+private:
+    static constexpr qsizetype Buckets = 64;
+    static size_t bucket(qsizetype length) { return size_t(std::min(length, Buckets - 1)); }
+    // Does the line end with a blank and this word?
+    static bool endsWith(const char *line, qsizetype length, QByteArrayView word)
+    {
+        return length > word.size() && line[length - word.size() - 1] == ' '
+            && equalsFolded(line + length - word.size(), word.data(), word.size());
+    }
+
+    struct Key {
+        QByteArray lower;
+        size_t index;
+    };
+    QByteArrayView m_onWord;
+    QByteArrayView m_offWord;
+    std::span<bool> m_states;
+    qsizetype m_head;
+    qsizetype m_shortest;
+    bool m_boolprop;
+    std::array<qsizetype, Buckets + 1> m_firstOf{};
+    std::vector<Key> m_byLength;
+    std::array<bool, 256> m_firstLetters{};
+};
+
+// The states of boolprop keys that a whole file's text says, from the lines
+// that begin with "boolprop " alone.
+void readBoolpropStates(QByteArrayView text, std::span<const QByteArrayView> keys, std::span<bool> states)
+{
+    const StateReader reader(true, "true", "false", keys, states);
+    scanBoolpropLines(text.data(), text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0, text.size(),
+                      reader.firstLetters(),
+                      [&reader](const char *line, qsizetype length) { reader.read(line, length); });
 }
 
 } // namespace
@@ -369,6 +483,7 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
     m_byteOrderMark = false;
     m_failure.clear();
     m_stamp = read.stamp;
+    m_textHeld = true;
     switch (read.status) {
     case FileRead::Missing:
         m_state = FileState::Missing;
@@ -381,8 +496,7 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
         if (const char *encoding = wideEncoding(read.bytes)) {
             // Rewriting it line by line as bytes would garble every line.
             m_state = FileState::Unreadable;
-            m_failure = QCoreApplication::translate("Options", "It holds %1 text; only 8-bit text can be changed here.")
-                            .arg(QLatin1String(encoding));
+            m_failure = wideEncodingText(encoding);
             break;
         }
         m_state = FileState::Read;
@@ -398,6 +512,9 @@ QString CheatLineList::save(const QString &path)
 {
     if (m_state == FileState::Unreadable)
         return m_failure;
+    // Only the states were read: saving would put no lines in place of the file's.
+    if (!m_textHeld)
+        return QCoreApplication::translate("Files", "The file could not be read.");
     render(m_spare);
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
@@ -421,6 +538,17 @@ bool CheatLineList::changedSince(const FileRead &now) const
 {
     if (m_state == FileState::Missing)
         return now.status != FileRead::Missing;
+    if (!m_textHeld) {
+        // Only the states were read: the file is as it was when its stamp is
+        // and its states are. (Its bytes were not kept to be compared.)
+        if (now.status != FileRead::Read || now.stamp != m_stamp || wideEncoding(now.bytes))
+            return true;
+        const std::vector<QByteArrayView> keys(m_scanned.keys.begin(), m_scanned.keys.end());
+        const std::unique_ptr<bool[]> states(new bool[keys.size()]);
+        std::copy(m_scanned.defaults.begin(), m_scanned.defaults.end(), states.get());
+        readBoolpropStates(now.bytes, keys, std::span<bool>(states.get(), keys.size()));
+        return !std::equal(m_scanned.states.begin(), m_scanned.states.end(), states.get());
+    }
     return now.status != FileRead::Read || now.stamp != m_stamp
         || QByteArrayView(now.bytes) != QByteArrayView(m_text).first(m_savedSize);
 }
@@ -434,14 +562,14 @@ CheatLineList::Update CheatLineList::update(const QString &path,
     const WriterLock lock(path);
     // Most often the file is as it was left, which is checked without reading
     // it whole; otherwise it is read again and compared.
-    const bool asLeft = m_state == FileState::Read
+    const bool asLeft = m_state == FileState::Read && m_textHeld
         && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
     if (!asLeft && m_state != FileState::Unreadable) {
         FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-        if (changedSince(now)) {
-            done.reread = true;
+        // A list of which only the states were read takes the lines now.
+        done.reread = changedSince(now);
+        if (done.reread || !m_textHeld)
             take(std::move(now));
-        }
     }
     if (m_state == FileState::Unreadable) {
         done.result = Update::Refused;
@@ -516,80 +644,70 @@ bool CheatLineList::holdsOnlyBlankLines() const
     return blank;
 }
 
-// A line counts for a key when it is, in any letter case, the head
-// ("boolprop " or none), the key, a blank and the word of a state, exactly:
-// nothing before, between or after. The last such line decides.
 void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
                            std::span<const QByteArrayView> keys, std::span<bool> states) const
 {
-    // The keys folded and by length, so that a line is compared only with the
-    // keys as long as its own: bucket n holds byLength[firstOf[n]] up to
-    // byLength[firstOf[n + 1]] (bucket 63: 63 bytes or more).
-    constexpr qsizetype Buckets = 64;
-    const auto bucket = [](qsizetype length) { return size_t(std::min(length, Buckets - 1)); };
-    std::array<qsizetype, Buckets + 1> firstOf{};
-    for (QByteArrayView key : keys)
-        ++firstOf[bucket(key.size()) + 1];
-    for (size_t n = 1; n <= Buckets; ++n)
-        firstOf[n] += firstOf[n - 1];
-    struct Key {
-        QByteArray lower;
-        size_t index;
-    };
-    std::vector<Key> byLength(keys.size());
-    {
-        std::array<qsizetype, Buckets + 1> next = firstOf;
-        for (size_t i = 0; i < keys.size(); ++i)
-            byLength[size_t(next[bucket(keys[i].size())]++)] = {folded(keys[i]), i};
+    if (boolprop && !m_split) {
+        readBoolpropStates(m_text, keys, states);
+        return;
     }
+    const StateReader reader(boolprop, onWord, offWord, keys, states);
+    forEachLine([&reader](const char *line, qsizetype length) { reader.read(line, length); });
+}
 
-    // The first letters the keys begin with, folded: a line whose key begins
-    // with another is none of theirs, however it ends.
-    std::array<bool, 256> firstLetters{};
-    for (QByteArrayView key : keys) {
-        if (key.isEmpty())
-            firstLetters.fill(true);
-        else
-            firstLetters[uchar(foldAscii(key.front()))] = true;
+CheatLineList::FileState CheatLineList::loadBoolpropStates(const QString &path,
+                                                           std::span<const QByteArrayView> keys,
+                                                           std::span<bool> states, qsizetype pieceSize)
+{
+    // The states are read into a copy: a file that turns out not to be readable
+    // in full leaves every key its default.
+    const std::unique_ptr<bool[]> found(new bool[keys.size()]);
+    std::copy(states.begin(), states.end(), found.get());
+    const StateReader reader(true, "true", "false", keys, std::span<bool>(found.get(), keys.size()));
+    const auto visit = [&reader](const char *line, qsizetype length) { reader.read(line, length); };
+    m_piece.resize(std::max(pieceSize, qsizetype(1)));
+    bool first = true;
+    const char *encoding = nullptr;
+    FileRead read = readRegularFileInPieces(
+        path, MaxFileSize, m_piece, [&](const char *data, qsizetype size, bool atEnd) -> qsizetype {
+            qsizetype from = 0;
+            if (first) {
+                // What the text is, from its head, before any line of it is read.
+                if (!atEnd && size < WideEncodingHead)
+                    return 0;
+                first = false;
+                encoding = wideEncoding(QByteArrayView(data, size));
+                if (QByteArrayView(data, size).startsWith(ByteOrderMark))
+                    from = ByteOrderMark.size();
+            }
+            if (encoding)
+                return size;
+            // The whole lines only: the last one may go on in the next piece.
+            qsizetype end = size;
+            if (!atEnd) {
+                while (end > from && data[end - 1] != '\n' && data[end - 1] != '\r')
+                    --end;
+                if (end == from)
+                    return from; // a line longer than the piece: read more of it
+            }
+            scanBoolpropLines(data, from, end, reader.firstLetters(), visit);
+            return end;
+        });
+    if (read.status == FileRead::Read && encoding) {
+        read.status = FileRead::Unreadable;
+        read.reason = wideEncodingText(encoding);
     }
-
-    const qsizetype head = boolprop ? BoolpropHeadSize : 0;
-    const qsizetype shortest = head + 1 + std::min(onWord.size(), offWord.size());
-    // Does the line end with a blank and this word?
-    const auto endsWith = [](const char *line, qsizetype length, QByteArrayView word) {
-        return length > word.size() && line[length - word.size() - 1] == ' '
-            && equalsFolded(line + length - word.size(), word.data(), word.size());
-    };
-    const auto visit = [&](const char *line, qsizetype length) {
-        if (length < shortest || isPlayersNote(line, length)
-            || (boolprop && !startsWithBoolprop(line))
-            || !firstLetters[uchar(foldAscii(line[head]))])
-            return;
-        bool on;
-        qsizetype keyLength;
-        if (endsWith(line, length, onWord)) {
-            on = true;
-            keyLength = length - head - 1 - onWord.size();
-        } else if (endsWith(line, length, offWord)) {
-            on = false;
-            keyLength = length - head - 1 - offWord.size();
-        } else {
-            return;
-        }
-        if (keyLength < 0)
-            return;
-        const size_t n = bucket(keyLength);
-        for (qsizetype k = firstOf[n]; k < firstOf[n + 1]; ++k) {
-            const Key &key = byLength[size_t(k)];
-            if (key.lower.size() == keyLength
-                && equalsFolded(line + head, key.lower.constData(), keyLength))
-                states[key.index] = on;
-        }
-    };
-    if (boolprop && !m_split)
-        scanBoolpropLines(m_text.constData(), firstLineAt(), m_text.size(), firstLetters, visit);
-    else
-        forEachLine(visit);
+    take(std::move(read));
+    if (m_state == FileState::Read) {
+        m_textHeld = false;
+        m_scanned.keys.clear();
+        for (QByteArrayView key : keys)
+            m_scanned.keys.push_back(key.toByteArray());
+        m_scanned.defaults.assign(states.begin(), states.end());
+        m_scanned.states.assign(found.get(), found.get() + keys.size());
+        std::copy(found.get(), found.get() + keys.size(), states.begin());
+    }
+    return m_state;
 }
 
 void CheatLineList::boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> out) const

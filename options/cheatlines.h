@@ -39,6 +39,16 @@ public:
     // list then refuses to be saved over it until the next load, and failure()
     // says why.
     FileState load(const QString &path);
+    // Reads only the states of boolprop keys from the file (isBoolpropCheatOn
+    // for each key, `states` holding the defaults on entry), a piece at a time,
+    // without keeping its text: a large file costs no memory of its size. The
+    // list then holds no lines. state() and failure() are those load() would
+    // give, a file that cannot be read in full leaves every default, and the
+    // next update() reads the file whole and applies its change to that.
+    // The file is read `pieceSize` bytes at a time (more for a longer line).
+    static constexpr qsizetype StatesPieceSize = 256 * 1024;
+    FileState loadBoolpropStates(const QString &path, std::span<const QByteArrayView> keys,
+                                 std::span<bool> states, qsizetype pieceSize = StatesPieceSize);
     // The same, with a file that has already been read.
     FileState take(FileRead read);
     FileState state() const { return m_state; }
@@ -47,7 +57,8 @@ public:
     // Writes every line, each ended by CR LF, as a whole new file that replaces
     // the old one in one step. On failure the old file is untouched and the
     // system's reason is returned; an empty result means success. A list whose
-    // file could not be read is never saved: the result is then failure().
+    // file could not be read is never saved: the result is then failure(); nor
+    // is one of which only the states were read.
     QString save(const QString &path);
 
     // How a change reached the file.
@@ -130,6 +141,16 @@ private:
     // answered from the text itself.
     mutable std::vector<Span> m_lines;
     mutable bool m_split = false;
+    // False after loadBoolpropStates: the file's lines were never held, only
+    // the states these keys had, with these defaults, at m_stamp.
+    bool m_textHeld = true;
+    struct Scanned {
+        std::vector<QByteArray> keys;
+        std::vector<bool> defaults;
+        std::vector<bool> states;
+    } m_scanned;
+    // The pieces of a file whose states alone are read.
+    QByteArray m_piece;
     bool m_byteOrderMark = false;
     FileState m_state = FileState::Missing;
     QString m_failure;

@@ -31,6 +31,18 @@ std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines
     return states;
 }
 
+std::array<bool, optionCatalogue.size()> loadOptionStates(CheatLineList &lines, const QString &path)
+{
+    std::array<QByteArrayView, optionCatalogue.size()> keys;
+    std::array<bool, optionCatalogue.size()> states;
+    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+        keys[i] = optionCatalogue[i].key;
+        states[i] = optionCatalogue[i].defaultOn;
+    }
+    lines.loadBoolpropStates(path, keys, states);
+    return states;
+}
+
 void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked)
 {
     if (nodeKey.startsWith(QLatin1Char('?')))

@@ -327,6 +327,11 @@ private slots:
         QCOMPARE(list.load(path), State::Missing);
         QVERIFY(list.lines().isEmpty());
         QVERIFY(list.failure().isEmpty());
+        const QByteArrayView keys[] = {"lotWater"};
+        bool states[] = {true};
+        QCOMPARE(list.loadBoolpropStates(path, keys, states), State::Missing);
+        QVERIFY(states[0]);
+        QVERIFY(list.failure().isEmpty());
     }
 
     // Anything but a plain file counts as a file that could not be read, and is
@@ -389,6 +394,19 @@ private slots:
             QCOMPARE(GameFolder::read(path), bytes);
         if (what == "device")
             QVERIFY(after.isSymLink() && isCharDevice(deviceBeside(path)));
+
+        // Reading only the states finds the same, and the defaults stay.
+        const QByteArrayView keys[] = {"lotWater", "carsOnRight"};
+        bool states[] = {false, true};
+        CheatLineList statesOnly;
+        QCOMPARE(statesOnly.loadBoolpropStates(path, keys, states), State::Unreadable);
+        QCOMPARE(statesOnly.failure(), list.failure());
+        QVERIFY(!states[0] && states[1]);
+        QCOMPARE(statesOnly.update(path, [&](CheatLineList &) { changed = true; }).result,
+                 CheatLineList::Update::Refused);
+        QVERIFY(!changed);
+        if (what != "folder" && what != "pipe" && what != "device" && what != "large")
+            QCOMPARE(GameFolder::read(path), bytes);
     }
 
     void fileAtTheSizeLimitIsRead()
@@ -474,17 +492,30 @@ private slots:
         QTest::addColumn<bool>("sameTime");
         QTest::addColumn<bool>("reread");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("statesOnly"); // only the options' states were read first
         const QByteArray ours = "boolProp testingCheatsEnabled true\r\n";
-        QTest::newRow("unchanged") << QByteArray("# a\n") << QByteArray("# a\n") << true << false
-                                   << "# a\r\n" + ours;
-        QTest::newRow("line added") << QByteArray("# a\r\n") << QByteArray("# a\r\nintProp x 15\r\n")
-                                    << false << true << "# a\r\nintProp x 15\r\n" + ours;
-        QTest::newRow("same size, same time")
-            << QByteArray("boolProp carsOnRight false\r\n") << QByteArray("boolProp carsEnabled false\r\n")
-            << true << true << "boolProp carsEnabled false\r\n" + ours;
-        QTest::newRow("removed") << QByteArray("# a\r\n") << QByteArray() << false << true << ours;
-        QTest::newRow("made") << QByteArray() << QByteArray("# b\r\n") << false << true
-                              << "# b\r\n" + ours;
+        for (bool statesOnly : {false, true}) {
+            const char *how = statesOnly ? ", states read" : "";
+            QTest::addRow("unchanged%s", how) << QByteArray("# a\n") << QByteArray("# a\n") << true << false
+                                              << "# a\r\n" + ours << statesOnly;
+            QTest::addRow("line added%s", how)
+                << QByteArray("# a\r\n") << QByteArray("# a\r\nintProp x 15\r\n") << false << true
+                << "# a\r\nintProp x 15\r\n" + ours << statesOnly;
+            QTest::addRow("same size, same time%s", how)
+                << QByteArray("boolProp carsOnRight false\r\n") << QByteArray("boolProp carsEnabled false\r\n")
+                << true << true << "boolProp carsEnabled false\r\n" + ours << statesOnly;
+            QTest::addRow("removed%s", how) << QByteArray("# a\r\n") << QByteArray() << false << true << ours
+                                            << statesOnly;
+            QTest::addRow("made%s", how) << QByteArray() << QByteArray("# b\r\n") << false << true
+                                         << "# b\r\n" + ours << statesOnly;
+        }
+        // Without the bytes, a change of the same size at the same time that
+        // leaves every option's state is not seen as one; the change is still
+        // applied to what the file holds now.
+        QTest::newRow("same size, same time, no state changed")
+            << QByteArray("# a\r\n") << QByteArray("# b\r\n") << true << true << "# b\r\n" + ours << false;
+        QTest::newRow("same size, same time, no state changed, states read")
+            << QByteArray("# a\r\n") << QByteArray("# b\r\n") << true << false << "# b\r\n" + ours << true;
     }
     void changeIsAppliedToWhatTheFileHoldsNow()
     {
@@ -493,13 +524,23 @@ private slots:
         QFETCH(bool, sameTime);
         QFETCH(bool, reread);
         QFETCH(QByteArray, after);
+        QFETCH(bool, statesOnly);
         GameFolder game;
         game.makeDir("Config");
         const QString path = game.cheatFile();
         if (!before.isEmpty())
             GameFolder::write(path, before);
         CheatLineList list;
-        list.load(path);
+        if (statesOnly) {
+            loadOptionStates(list, path);
+            // Its lines unknown, the list is never saved as it is.
+            if (!before.isEmpty()) {
+                QVERIFY(!list.save(path).isEmpty());
+                QCOMPARE(GameFolder::read(path), before);
+            }
+        } else {
+            list.load(path);
+        }
         const FileStamp stamp = fileStamp(path);
         if (between.isEmpty()) {
             QFile::remove(path);

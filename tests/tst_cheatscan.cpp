@@ -1,7 +1,8 @@
 // The cheat file's fast paths against plain versions: the line scan that looks
 // at sixteen bytes at a time, the word compare of "boolprop ", and the search
 // for boolprop lines by their first letter, against reading the states from
-// the lines split one by one. Every line end at every place of a block, and
+// the lines split one by one; and the states read a piece at a time against
+// those of the whole text. Every line end at every place of a block, and
 // every byte of the head changed in each way that must or must not still match.
 #include "options/cheatlines.h"
 
@@ -149,6 +150,60 @@ private slots:
             QVERIFY(!CheatLineList::fromBytes(QByteArray(16, 'x') + '\n' + tail)
                          .isBoolpropCheatOn("lotWater"));
         }
+    }
+
+    void statesReadInPiecesAreThoseOfTheWholeText()
+    {
+        // On entering the options the file is read a piece at a time, and a line
+        // may begin in one piece and end in the next. A state line at every
+        // place across the end of the first piece (4 KiB, the least that tells
+        // wide text) and of the next, after each kind of line end or inside a
+        // line, ended in each way; a line longer than a piece; and a key longer
+        // than one: the states read so must be those of the whole text.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("userStartup.cheat"));
+        const QByteArray longKey(6000, 'k');
+        const QByteArrayView keys[] = {"lotWater", "carsOnRight", longKey};
+        const auto compare = [&](const QByteArray &text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(text), text.size());
+            file.close();
+            bool whole[] = {false, true, false};
+            CheatLineList::fromBytes(text).boolpropStates(keys, whole);
+            bool pieces[] = {false, true, false};
+            CheatLineList list;
+            QCOMPARE(list.loadBoolpropStates(path, keys, pieces, 64), CheatLineList::FileState::Read);
+            if (!std::equal(std::begin(whole), std::end(whole), std::begin(pieces)))
+                QFAIL(qPrintable(QString::fromLatin1(text.right(200).toHex())));
+        };
+        int cases = 0;
+        for (const char *mark : {"", "\xEF\xBB\xBF"}) {
+            for (qsizetype at : {qsizetype(4096), qsizetype(8192)}) {
+                for (qsizetype pad = at - 40; pad <= at + 4; ++pad) {
+                    for (const char *before : {"\n", "\r", "\r\n", "x"}) {
+                        for (const char *end : {"\n", "\r", "\r\n", ""}) {
+                            const QByteArray head = mark + filler(pad - 1) + before;
+                            compare(head + "BoolProp lotWater true" + end + "boolprop carsOnRight false");
+                            compare(head + "boolProp carsOnRight false" + end);
+                            cases += 2;
+                            if (QTest::currentTestFailed())
+                                return;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(cases > 1000);
+        // The first line, behind a byte-order mark or not.
+        compare("boolProp lotWater true\r\n" + filler(5000));
+        compare("\xEF\xBB\xBF" "boolProp lotWater true\r\n" + filler(5000));
+        // Longer than a piece: a player's line, a state line, a key.
+        compare(filler(10000) + "\r\nboolProp lotWater true\r\n");
+        compare("boolProp lotWater true\r\n" + filler(10000) + "boolProp lotWater false\r\n");
+        compare("# x\nboolProp " + longKey + " true\n" + filler(5000));
+        compare("# x\nboolProp " + longKey + " true");
     }
 
     void boolpropHeadInEveryCaseAndNoOtherByte()
