@@ -566,6 +566,17 @@ int mainListing(const QString &scratch, const Options &options)
         const QByteArray what = "Music click, " + QByteArray::number(stationCount) + " stations";
         reportPairs(what.constData(), pairs, Goal{1.5});
         printWork("the station list", work);
+        // What the goal leaves the window beside the floor's listing, against
+        // the station list's paint alone: the same rows painted once more.
+        std::vector<double> paints;
+        for (int i = 0; i < runs; ++i) {
+            const Stopwatch watch;
+            w.stations->viewport()->repaint();
+            paints.push_back(watch.elapsed().cpu);
+        }
+        std::printf("    the station list's paint alone %.3f ms; the goal leaves %.3f ms over the floor"
+                    " (processor time)\n",
+                    median(paints), 0.5 * median(pairs.floorCpu));
     }
 
     // Start-up with those stations against start-up with none: the window alone,
@@ -600,6 +611,28 @@ int mainListing(const QString &scratch, const Options &options)
         const QByteArray what = "Start-up window, " + QByteArray::number(stationCount)
             + " stations vs none (running process)";
         reportPairs(what.constData(), window, Goal{1.2});
+        // What the goal leaves for the stations, against the least they must
+        // cost: their plain-C listing, and the list's paint with them minus its
+        // paint without (each list painted once more, nothing else).
+        std::vector<double> listings;
+        for (int i = 0; i < runs; ++i)
+            listings.push_back(timeFloor("start-up listing", stationsBytes, true, "", stations.count).cpu);
+        const auto listPaint = [&](const QString &home) {
+            useHome(home);
+            w = std::make_unique<Window>(tally);
+            std::vector<double> paints;
+            for (int i = 0; i < runs; ++i) {
+                const Stopwatch watch;
+                w->stations->viewport()->repaint();
+                paints.push_back(watch.elapsed().cpu);
+            }
+            w.reset();
+            return median(paints);
+        };
+        const double rowsPaint = listPaint(stationsHome) - listPaint(emptyHome);
+        std::printf("    the least the stations cost: plain-C listing %.3f ms + the rows' paint %.3f ms"
+                    " = %.3f ms;\n    the goal leaves %.3f ms over none (processor time)\n",
+                    median(listings), rowsPaint, median(listings) + rowsPaint, 0.2 * median(window.floorCpu));
 
         const PairedRuns started = runTimedPairs(
             runs, [&](int) { return programStarted(stationsHome, stations); },
