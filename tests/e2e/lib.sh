@@ -148,7 +148,9 @@ start_x() {
     xauth -q -f "$work/server.xauth" add :0 MIT-MAGIC-COOKIE-1 "$xauth_cookie" ||
         fail "could not make the X server's cookie"
     # -displayfd picks a free display number and reports it once the server is up.
-    setsid Xvfb -displayfd 5 -auth "$work/server.xauth" -screen 0 1024x768x24 -nolisten tcp -fbdir "$work" \
+    # -noreset: by default the server starts over when its last client leaves, and
+    # a program started right after another one ended could find it gone then.
+    setsid Xvfb -displayfd 5 -noreset -auth "$work/server.xauth" -screen 0 1024x768x24 -nolisten tcp -fbdir "$work" \
         5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 30 "Xvfb to start" '[ -n "$(sed -n "1{/^[0-9][0-9]*$/p}" "$work/display")" ]'
