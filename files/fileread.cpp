@@ -240,6 +240,24 @@ int openRegular(const QString &path, qint64 maxSize, struct stat &st, FileRead &
     return fd;
 }
 
+// read(2) of an open file, again when a signal interrupts it.
+struct FdReader {
+    int fd;
+    int error = 0; // of the last read
+
+    qint64 read(char *data, qint64 size)
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, data, size_t(size));
+            if (n >= 0 || errno != EINTR) {
+                error = n < 0 ? errno : 0;
+                return qint64(n);
+            }
+        }
+    }
+    QString failed() const { return readFailedText(qt_error_string(error)); }
+};
+
 } // namespace
 
 FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
@@ -252,18 +270,9 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
     FileRead result;
     result.stamp = stampOf(st);
     result.bytes = std::move(storage);
-    int error = 0;
-    const auto readSome = [fd, &error](char *data, qint64 size) -> qint64 {
-        for (;;) {
-            const ssize_t n = ::read(fd, data, size_t(size));
-            if (n >= 0 || errno != EINTR) {
-                error = n < 0 ? errno : 0;
-                return qint64(n);
-            }
-        }
-    };
-    result.reason = readAll(readSome, [&error] { return readFailedText(qt_error_string(error)); }, st.st_size,
-                            maxSize, result.bytes);
+    FdReader file{fd};
+    result.reason = readAll([&file](char *data, qint64 size) { return file.read(data, size); },
+                            [&file] { return file.failed(); }, st.st_size, maxSize, result.bytes);
     ::close(fd);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
@@ -280,18 +289,9 @@ FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray
     if (fd < 0)
         return result;
     result.stamp = stampOf(st);
-    int error = 0;
-    const auto readSome = [fd, &error](char *data, qint64 size) -> qint64 {
-        for (;;) {
-            const ssize_t n = ::read(fd, data, size_t(size));
-            if (n >= 0 || errno != EINTR) {
-                error = n < 0 ? errno : 0;
-                return qint64(n);
-            }
-        }
-    };
-    result.reason = readPieces(readSome, [&error] { return readFailedText(qt_error_string(error)); },
-                               st.st_size, maxSize, buffer, take);
+    FdReader file{fd};
+    result.reason = readPieces([&file](char *data, qint64 size) { return file.read(data, size); },
+                               [&file] { return file.failed(); }, st.st_size, maxSize, buffer, take);
     ::close(fd);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     return result;
@@ -343,21 +343,44 @@ FileStamp fileStamp(const QString &path)
     return {info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
 }
 
-FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+namespace {
+
+// Opens a plain file for reading as the readers below need it, of at most
+// maxSize bytes: true, or false with `result` saying what was found instead.
+bool openRegular(const QString &path, qint64 maxSize, QFile &file, FileRead &result)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
+    if (!info.exists()) {
+        result = {};
+        return false;
+    }
+    if (!info.isFile()) {
+        result = unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
+        return false;
+    }
     const FileStamp stamp = fileStamp(path);
-    if (info.size() > maxSize)
-        return unreadable(tooLargeText(info.size(), maxSize), stamp);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unreadable(file.errorString(), stamp);
-    FileRead result;
+    if (info.size() > maxSize) {
+        result = unreadable(tooLargeText(info.size(), maxSize), stamp);
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result = unreadable(file.errorString(), stamp);
+        return false;
+    }
+    result = {};
     result.stamp = stamp;
+    return true;
+}
+
+} // namespace
+
+FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
+{
+    QFile file;
+    FileRead result;
+    if (!openRegular(path, maxSize, file, result))
+        return result;
     result.bytes = std::move(storage);
     result.reason = readToEnd(file, file.size(), maxSize, result.bytes);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
@@ -369,19 +392,10 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
 FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
                                  const PieceTaker &take)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
-    const FileStamp stamp = fileStamp(path);
-    if (info.size() > maxSize)
-        return unreadable(tooLargeText(info.size(), maxSize), stamp);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return unreadable(file.errorString(), stamp);
+    QFile file;
     FileRead result;
-    result.stamp = stamp;
+    if (!openRegular(path, maxSize, file, result))
+        return result;
     result.reason = readPieces([&file](char *data, qint64 size) { return file.read(data, size); },
                                [&file] { return readFailedText(file.errorString()); }, file.size(),
                                maxSize, buffer, take);
