@@ -42,12 +42,12 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
 // Reads a file as readRegularFile does, with the same checks and outcomes, but
 // never holds it whole: its bytes pass through `buffer`, which the caller keeps
 // from one read to the next, as many at a time as its size (4 KiB when it is
-// empty). take(data, size, atEnd) is
-// called each time the buffer is full and once at the file's end, and returns
-// how many of the bytes at the start it is done with; the rest stay at the
-// start of the buffer for the next call, and a full buffer of which nothing
-// was taken grows. The result's bytes stay empty. When the result is not Read,
-// what was taken was not the whole file and must be dropped.
+// empty). take(data, size, atEnd) is called each time the buffer is full and
+// once at the file's end, and returns how many of the bytes at the start it is
+// done with; the rest stay at the start of the buffer for the next call, and a
+// full buffer of which nothing was taken grows. The result's bytes stay empty.
+// When the result is not Read, what was taken was not the whole file and must
+// be dropped.
 using PieceTaker = std::function<qsizetype(const char *data, qsizetype size, bool atEnd)>;
 FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
                                  const PieceTaker &take);

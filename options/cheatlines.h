@@ -71,8 +71,10 @@ public:
     // Applies a change to the lines and saves them. When the file is no longer
     // what was read or last saved (its size, time or bytes), another program
     // has changed it: it is read again and the change applied to what it holds
-    // now, so that program's lines stay. Refused, with nothing changed, while
-    // the file cannot be read in full.
+    // now, so that program's lines stay. After loadBoolpropStates the file is
+    // always read whole first, and counts as changed (`reread`) when its size,
+    // time or the keys' states are not those read. Refused, with nothing
+    // changed, while the file cannot be read in full.
     Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
 
     static QString fixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
