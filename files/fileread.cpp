@@ -26,6 +26,13 @@ QString tooLargeText(qint64 size, qint64 maxSize)
         .arg(maxSize / (1024 * 1024));
 }
 
+QString shortReadText(qint64 done, qint64 expectedSize)
+{
+    return QCoreApplication::translate("Files", "Only %1 of the file's %2 bytes could be read.")
+        .arg(done)
+        .arg(expectedSize);
+}
+
 FileRead unreadable(const QString &reason, FileStamp stamp = {})
 {
     FileRead result;
@@ -114,9 +121,7 @@ QString readAll(Read read, Failed failed, qint64 expectedSize, qint64 maxSize, Q
         if (n == 0) {
             // The end came early: the rest of the file was never seen.
             bytes.truncate(qsizetype(done));
-            return QCoreApplication::translate("Files", "Only %1 of the file's %2 bytes could be read.")
-                .arg(done)
-                .arg(expectedSize);
+            return shortReadText(done, expectedSize);
         }
         done += n;
     }
@@ -164,9 +169,7 @@ QString readPieces(const std::function<qint64(char *, qint64)> &read, const std:
         }
         if (atEnd && total < expectedSize) {
             // The end came early: the rest of the file was never seen.
-            return QCoreApplication::translate("Files", "Only %1 of the file's %2 bytes could be read.")
-                .arg(total)
-                .arg(expectedSize);
+            return shortReadText(total, expectedSize);
         }
         const qsizetype taken = take(buffer.constData(), held, atEnd);
         if (atEnd)

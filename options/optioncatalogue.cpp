@@ -17,30 +17,33 @@ std::array<QByteArrayView, optionCatalogue.size() + 1> writtenKeys()
     return keys;
 }
 
+// The options' keys, and their states, their defaults until read.
+struct OptionStates {
+    std::array<QByteArrayView, optionCatalogue.size()> keys;
+    std::array<bool, optionCatalogue.size()> states;
+    OptionStates()
+    {
+        for (size_t i = 0; i < optionCatalogue.size(); ++i) {
+            keys[i] = optionCatalogue[i].key;
+            states[i] = optionCatalogue[i].defaultOn;
+        }
+    }
+};
+
 } // namespace
 
 std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines)
 {
-    std::array<QByteArrayView, optionCatalogue.size()> keys;
-    std::array<bool, optionCatalogue.size()> states;
-    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
-        keys[i] = optionCatalogue[i].key;
-        states[i] = optionCatalogue[i].defaultOn;
-    }
-    lines.boolpropStates(keys, states);
-    return states;
+    OptionStates found;
+    lines.boolpropStates(found.keys, found.states);
+    return found.states;
 }
 
 std::array<bool, optionCatalogue.size()> loadOptionStates(CheatLineList &lines, const QString &path)
 {
-    std::array<QByteArrayView, optionCatalogue.size()> keys;
-    std::array<bool, optionCatalogue.size()> states;
-    for (size_t i = 0; i < optionCatalogue.size(); ++i) {
-        keys[i] = optionCatalogue[i].key;
-        states[i] = optionCatalogue[i].defaultOn;
-    }
-    lines.loadBoolpropStates(path, keys, states);
-    return states;
+    OptionStates found;
+    lines.loadBoolpropStates(path, found.keys, found.states);
+    return found.states;
 }
 
 void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checked)

@@ -357,6 +357,19 @@ Times timeToLastFrame(const QByteArray &step, EventTally &tally, QListView *list
     return times;
 }
 
+// The processor time of painting the list once more as it is, nothing else
+// (the median of `runs`).
+double paintAlone(QListView *list, int runs)
+{
+    std::vector<double> paints;
+    for (int i = 0; i < runs; ++i) {
+        const Stopwatch watch;
+        list->viewport()->repaint();
+        paints.push_back(watch.elapsed().cpu);
+    }
+    return median(paints);
+}
+
 void printWork(const char *list, const Work &work)
 {
     std::printf("    %s laid out %d time(s), painted %d time(s) in the worst run: %s\n", list,
@@ -568,15 +581,9 @@ int mainListing(const QString &scratch, const Options &options)
         printWork("the station list", work);
         // What the goal leaves the window beside the floor's listing, against
         // the station list's paint alone: the same rows painted once more.
-        std::vector<double> paints;
-        for (int i = 0; i < runs; ++i) {
-            const Stopwatch watch;
-            w.stations->viewport()->repaint();
-            paints.push_back(watch.elapsed().cpu);
-        }
         std::printf("    the station list's paint alone %.3f ms; the goal leaves %.3f ms over the floor"
                     " (processor time)\n",
-                    median(paints), 0.5 * median(pairs.floorCpu));
+                    paintAlone(w.stations, runs), 0.5 * median(pairs.floorCpu));
     }
 
     // Start-up with those stations against start-up with none: the window alone,
@@ -620,14 +627,9 @@ int mainListing(const QString &scratch, const Options &options)
         const auto listPaint = [&](const QString &home) {
             useHome(home);
             w = std::make_unique<Window>(tally);
-            std::vector<double> paints;
-            for (int i = 0; i < runs; ++i) {
-                const Stopwatch watch;
-                w->stations->viewport()->repaint();
-                paints.push_back(watch.elapsed().cpu);
-            }
+            const double ms = paintAlone(w->stations, runs);
             w.reset();
-            return median(paints);
+            return ms;
         };
         const double rowsPaint = listPaint(stationsHome) - listPaint(emptyHome);
         std::printf("    the least the stations cost: plain-C listing %.3f ms + the rows' paint %.3f ms"
