@@ -14,6 +14,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include "files/windowsnames.h"
+#include <algorithm>
+#include <limits>
+#include <windows.h>
 #endif
 
 namespace {
@@ -333,59 +338,142 @@ bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes
 
 #else
 
-bool fileHolds(const QString &, const FileStamp &, QByteArrayView)
-{
-    return false; // read it again
-}
-
-FileStamp fileStamp(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
-}
-
 namespace {
 
-// Opens a plain file for reading as the readers below need it, of at most
-// maxSize bytes: true, or false with `result` saying what was found instead.
-bool openRegular(const QString &path, qint64 maxSize, QFile &file, FileRead &result)
+// Windows counts time in 100-nanosecond steps since 1601.
+qint64 nanosecondsSinceEpoch(const FILETIME &time)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result = {};
-        return false;
-    }
-    if (!info.isFile()) {
-        result = unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
-        return false;
-    }
-    const FileStamp stamp = fileStamp(path);
-    if (info.size() > maxSize) {
-        result = unreadable(tooLargeText(info.size(), maxSize), stamp);
-        return false;
-    }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result = unreadable(file.errorString(), stamp);
-        return false;
-    }
-    result = {};
-    result.stamp = stamp;
-    return true;
+    const qint64 ticks = (qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    constexpr qint64 From1601To1970 = 116444736000000000;
+    return (ticks - From1601To1970) * 100;
 }
+
+FileStamp stampOf(const BY_HANDLE_FILE_INFORMATION &file)
+{
+    return {(qint64(file.nFileSizeHigh) << 32) | file.nFileSizeLow,
+            nanosecondsSinceEpoch(file.ftLastWriteTime)};
+}
+
+bool isMissing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+        || error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+}
+
+// What is at the path itself, no link followed: a reparse point (a symbolic
+// link, a junction) is Other here, and resolveLinks follows it.
+FileKind kindAt(const QString &path, DWORD *error = nullptr)
+{
+    // Such a name opens a device wherever it is, for the game and every other
+    // program: it is never read or written as a file.
+    if (isWindowsDeviceName(QFileInfo(path).fileName()))
+        return FileKind::Device;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(windowsLongPath(path).c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD failure = ::GetLastError();
+        if (isMissing(failure))
+            return FileKind::Missing;
+        if (error)
+            *error = failure;
+        return FileKind::Other;
+    }
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return FileKind::Folder;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)
+        return FileKind::Device;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return FileKind::Other;
+    return FileKind::Regular;
+}
+
+// Opens a plain file for reading as the readers below need it: links followed,
+// at most maxSize bytes, never anything but a file on a disk. Returns the
+// handle with `file` its information, or nullptr with `failed` saying what was
+// found instead.
+HANDLE openRegular(const QString &path, qint64 maxSize, BY_HANDLE_FILE_INFORMATION &file,
+                   FileRead &failed)
+{
+    const ResolvedPath target = resolveLinks(path);
+    if (target.error) {
+        failed = unreadable(qt_error_string(target.error));
+        return nullptr;
+    }
+    if (target.kind == FileKind::Missing) {
+        failed = {};
+        return nullptr;
+    }
+    if (target.kind != FileKind::Regular) {
+        failed = unreadable(notPlainFileText(target.kind));
+        return nullptr;
+    }
+    const HANDLE handle = ::CreateFileW(windowsLongPath(target.path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        failed = isMissing(error) ? FileRead{} : unreadable(qt_error_string(int(error)));
+        return nullptr;
+    }
+    // Something else may have taken the file's place in between.
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &file)
+        || (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::CloseHandle(handle);
+        failed = unreadable(notPlainFileText(FileKind::Other));
+        return nullptr;
+    }
+    const FileStamp stamp = stampOf(file);
+    if (stamp.size > maxSize) {
+        ::CloseHandle(handle);
+        failed = unreadable(tooLargeText(stamp.size, maxSize), stamp);
+        return nullptr;
+    }
+    return handle;
+}
+
+struct HandleReader {
+    HANDLE handle;
+    DWORD error = 0; // of the last read
+
+    qint64 read(char *data, qint64 size)
+    {
+        DWORD got = 0;
+        if (!::ReadFile(handle, data, DWORD(std::min<qint64>(size, 1 << 30)), &got, nullptr)) {
+            error = ::GetLastError();
+            return error == ERROR_HANDLE_EOF ? 0 : -1;
+        }
+        return qint64(got);
+    }
+    QString failed() const { return readFailedText(qt_error_string(int(error))); }
+};
 
 } // namespace
 
+FileStamp fileStamp(const QString &path)
+{
+    BY_HANDLE_FILE_INFORMATION file;
+    FileRead failed;
+    const HANDLE handle = openRegular(path, std::numeric_limits<qint64>::max(), file, failed);
+    if (!handle)
+        return failed.stamp;
+    ::CloseHandle(handle);
+    return stampOf(file);
+}
+
 FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage)
 {
-    QFile file;
+    BY_HANDLE_FILE_INFORMATION file;
+    FileRead failed;
+    const HANDLE handle = openRegular(path, maxSize, file, failed);
+    if (!handle)
+        return failed;
     FileRead result;
-    if (!openRegular(path, maxSize, file, result))
-        return result;
+    result.stamp = stampOf(file);
     result.bytes = std::move(storage);
-    result.reason = readToEnd(file, file.size(), maxSize, result.bytes);
+    HandleReader reader{handle};
+    result.reason = readAll([&reader](char *data, qint64 size) { return reader.read(data, size); },
+                            [&reader] { return reader.failed(); }, result.stamp.size, maxSize,
+                            result.bytes);
+    ::CloseHandle(handle);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     if (result.status != FileRead::Read)
         result.bytes.clear();
@@ -395,15 +483,27 @@ FileRead readRegularFile(const QString &path, qint64 maxSize, QByteArray storage
 FileRead readRegularFileInPieces(const QString &path, qint64 maxSize, QByteArray &buffer,
                                  const PieceTaker &take)
 {
-    QFile file;
+    BY_HANDLE_FILE_INFORMATION file;
     FileRead result;
-    if (!openRegular(path, maxSize, file, result))
+    const HANDLE handle = openRegular(path, maxSize, file, result);
+    if (!handle)
         return result;
-    result.reason = readPieces([&file](char *data, qint64 size) { return file.read(data, size); },
-                               [&file] { return readFailedText(file.errorString()); }, file.size(),
-                               maxSize, buffer, take);
+    result.stamp = stampOf(file);
+    HandleReader reader{handle};
+    result.reason = readPieces([&reader](char *data, qint64 size) { return reader.read(data, size); },
+                               [&reader] { return reader.failed(); }, result.stamp.size, maxSize,
+                               buffer, take);
+    ::CloseHandle(handle);
     result.status = result.reason.isEmpty() ? FileRead::Read : FileRead::Unreadable;
     return result;
+}
+
+bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes)
+{
+    if (stamp.size != bytes.size())
+        return false;
+    const FileRead now = readRegularFile(path, bytes.size());
+    return now.status == FileRead::Read && now.stamp == stamp && now.bytes == bytes;
 }
 
 #endif
@@ -458,18 +558,21 @@ ResolvedPath resolveLinks(const QString &path)
 ResolvedPath resolveLinks(const QString &path)
 {
     ResolvedPath result;
+    result.path = path;
     QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+    // Symbolic links and junctions; a shortcut (.lnk) is a plain file.
+    for (int hops = 0; info.isSymbolicLink() || info.isJunction(); ++hops) {
+        if (hops == 40) {
+            result.error = ERROR_CANT_RESOLVE_FILENAME;
+            result.kind = FileKind::Other;
+            return result;
+        }
         info.setFile(info.symLinkTarget());
+    }
     result.path = info.filePath();
-    if (info.isSymLink())
-        result.kind = FileKind::Other;
-    else if (info.isFile())
-        result.kind = FileKind::Regular;
-    else if (info.isDir())
-        result.kind = FileKind::Folder;
-    else if (info.exists())
-        result.kind = FileKind::Other;
+    DWORD error = 0;
+    result.kind = kindAt(result.path, &error);
+    result.error = int(error);
     return result;
 }
 

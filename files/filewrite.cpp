@@ -22,8 +22,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#else
-#include <QSaveFile>
 #endif
 
 #ifdef Q_OS_UNIX
@@ -582,101 +580,6 @@ WriterLock::~WriterLock()
 void finishFolderSyncs()
 {
     folderSyncer().finish();
-}
-
-#else
-// Windows keeps Qt's own save file, which replaces the target in one step too:
-// the steps above are POSIX calls (O_TMPFILE, flock, rename over an open file,
-// fsync of a folder) that have no like there, and a second hand-written branch
-// that no build here compiles or tests would rot; QSaveFile is tested by Qt.
-
-AtomicFile::AtomicFile(const QString &path, LinkHandling links)
-    : m_path(path)
-    , m_links(links)
-{
-}
-
-AtomicFile::~AtomicFile() = default;
-
-QString AtomicFile::fail(const QString &reason)
-{
-    discard();
-    return reason;
-}
-
-QString AtomicFile::open()
-{
-    discard();
-    m_target = m_path;
-    // Qt's save file writes through a link; a link is left alone instead.
-    if (m_links == ReplaceLink && QFileInfo(m_path).isSymbolicLink())
-        return QCoreApplication::translate("Files", "It is a link to another file.");
-    const ResolvedPath target = resolveLinks(m_path);
-    if (target.kind != FileKind::Regular && target.kind != FileKind::Missing)
-        return notPlainFileText(target.kind);
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(m_file->errorString());
-    return {};
-}
-
-QString AtomicFile::write(QByteArrayView bytes)
-{
-    if (!m_file)
-        return QCoreApplication::translate("Files", "The file is not open.");
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = m_file->write(bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = m_file->errorString();
-            return fail(reason.isEmpty()
-                            ? QCoreApplication::translate("Files", "The file could not be written.")
-                            : reason);
-        }
-        done += qsizetype(n);
-    }
-    return {};
-}
-
-QString AtomicFile::writeBack(qint64, qint64, bool)
-{
-    return {};
-}
-
-QString AtomicFile::commit()
-{
-    if (!m_file)
-        return QCoreApplication::translate("Files", "The file is not open.");
-    // commit() does not check the last flush: a full disk would otherwise put a
-    // truncated file in the old one's place.
-    if (!m_file->flush() || !m_file->commit())
-        return fail(m_file->errorString());
-    m_file.reset();
-    return {};
-}
-
-void AtomicFile::discard()
-{
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset(); // the temporary file goes with it
-}
-
-int AtomicFile::handle() const
-{
-    return -1;
-}
-
-void ignoreFileSizeSignal()
-{
-}
-
-// Windows has no advisory locks of this kind: writers rely on the change check.
-WriterLock::WriterLock(const QString &, int) {}
-WriterLock::~WriterLock() = default;
-
-void finishFolderSyncs()
-{
 }
 
 #endif

@@ -4,11 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#ifndef Q_OS_UNIX
-#include <memory>
-class QSaveFile;
-#endif
-
 // A file written whole beside its target and put in the target's place in one
 // step once it is complete and on the disk. Until then the target is left as it
 // was; a file that is never committed leaves nothing behind.
@@ -18,8 +13,10 @@ class QSaveFile;
 // is ".<name>.tavelin-part" (or ".<name>.<random>.tavelin-part" when that name
 // is taken) in the target's folder: hidden, and recognisably ours, so that one
 // left by a program that was killed part way is removed the
-// next time the program writes that file. On Windows Qt's own save file does
-// the writing (see filewrite.cpp). Never creates a folder; refuses a folder in the file's place.
+// next time the program writes that file. On Windows the new file is always
+// named so, and ReplaceFileW puts it in place, keeping the old file's
+// attributes and access control list (filewrite_windows.cpp). Never creates a
+// folder; refuses a folder in the file's place.
 class AtomicFile
 {
 public:
@@ -64,7 +61,8 @@ private:
     int m_fd = -1;
     bool m_unnamed = false;  // created without a name (O_TMPFILE)
 #else
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_temporary;     // full path of the new file while it is written
+    void *m_handle = nullptr;
 #endif
 };
 
@@ -87,10 +85,17 @@ public:
     ~WriterLock();
     WriterLock(const WriterLock &) = delete;
     WriterLock &operator=(const WriterLock &) = delete;
+#ifdef Q_OS_UNIX
     bool held() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
+#else
+    bool held() const { return m_handle != nullptr; }
+
+private:
+    void *m_handle = nullptr;
+#endif
 };
 
 // Waits until every folder of a finished save is synced to the disk. The

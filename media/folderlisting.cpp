@@ -146,13 +146,14 @@ FolderListing FolderListing::read(const QString &folder, Kind kind, QByteArrayVi
     }
     ::closedir(dir);
 #else
-    // Elsewhere Qt's listing: on Windows every name is valid text and hidden
-    // means the system's own attribute.
+    // Elsewhere Qt's listing: on Windows every name is valid text, and hidden
+    // means the system's own attribute or, as everywhere, a name that begins
+    // with a dot (which Import refuses too).
     QDirIterator it(folder, (kind == Folders ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         const QByteArray name = it.fileName().toUtf8();
-        if (endsWithIgnoringCase(name.constData(), std::size_t(name.size()), suffix)
+        if (!name.startsWith('.') && endsWithIgnoringCase(name.constData(), std::size_t(name.size()), suffix)
             && !name.contains('\0'))
             add(name.constData(), std::size_t(name.size()));
     }

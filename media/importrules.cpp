@@ -1,11 +1,13 @@
 #include "media/importrules.h"
 
 #include "dialogs/dialogs.h"
+#include "files/windowsnames.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -45,7 +47,11 @@ bool looksLikeAvi(QByteArrayView head)
 
 QString baseName(const QByteArray &nativeSource)
 {
+#ifdef Q_OS_WIN
+    const qsizetype slash = std::max(nativeSource.lastIndexOf('/'), nativeSource.lastIndexOf('\\'));
+#else
     const qsizetype slash = nativeSource.lastIndexOf('/');
+#endif
     return QFile::decodeName(slash < 0 ? nativeSource : nativeSource.mid(slash + 1));
 }
 
@@ -167,6 +173,12 @@ TrackCheck checkTrack(const QByteArray &nativeSource, const QString &extension)
     // Hidden files are the system's or another program's, not tracks.
     if (name.startsWith(QLatin1Char('.')))
         return {TrackCheck::Refused, Import::tr("Hidden files are not imported.")};
+#ifdef Q_OS_WIN
+    // A name Windows refuses (a device's, one that ends with a dot) could only
+    // have been made past its rules: the game could not open it either.
+    if (const QString reason = windowsRefusedNameText(name); !reason.isEmpty())
+        return {TrackCheck::Refused, reason};
+#endif
     if (const QString reason = notAPlainFile(nativeSource); !reason.isEmpty())
         return {TrackCheck::Refused, reason};
     // The track list shows only the mode's files: anything else would lie in the
