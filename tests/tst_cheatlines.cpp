@@ -1,5 +1,6 @@
 // The cheat file's line rules: reading, queries, setters, writing.
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 #include "files/fileread.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/gamefolder.h"
@@ -329,9 +330,10 @@ private slots:
         QVERIFY(list.failure().isEmpty());
         const QByteArrayView keys[] = {"lotWater"};
         bool states[] = {true};
-        QCOMPARE(list.loadBoolpropStates(path, keys, states), State::Missing);
+        CheatStateReader reader;
+        QCOMPARE(reader.read(path, keys, states), State::Missing);
         QVERIFY(states[0]);
-        QVERIFY(list.failure().isEmpty());
+        QVERIFY(reader.failure().isEmpty());
     }
 
     // Anything but a plain file counts as a file that could not be read, and is
@@ -398,11 +400,12 @@ private slots:
         // Reading only the states finds the same, and the defaults stay.
         const QByteArrayView keys[] = {"lotWater", "carsOnRight"};
         bool states[] = {false, true};
-        CheatLineList statesOnly;
-        QCOMPARE(statesOnly.loadBoolpropStates(path, keys, states), State::Unreadable);
+        CheatStateReader statesOnly;
+        QCOMPARE(statesOnly.read(path, keys, states), State::Unreadable);
         QCOMPARE(statesOnly.failure(), list.failure());
         QVERIFY(!states[0] && states[1]);
-        QCOMPARE(statesOnly.update(path, [&](CheatLineList &) { changed = true; }).result,
+        CheatLineList afterStates;
+        QCOMPARE(afterStates.update(path, statesOnly, [&](CheatLineList &) { changed = true; }).result,
                  CheatLineList::Update::Refused);
         QVERIFY(!changed);
         if (what != "folder" && what != "pipe" && what != "device" && what != "large")
@@ -531,16 +534,11 @@ private slots:
         if (!before.isEmpty())
             GameFolder::write(path, before);
         CheatLineList list;
-        if (statesOnly) {
-            loadOptionStates(list, path);
-            // Its lines unknown, the list is never saved as it is.
-            if (!before.isEmpty()) {
-                QVERIFY(!list.save(path).isEmpty());
-                QCOMPARE(GameFolder::read(path), before);
-            }
-        } else {
+        CheatStateReader shown;
+        if (statesOnly)
+            readOptionStates(shown, path);
+        else
             list.load(path);
-        }
         const FileStamp stamp = fileStamp(path);
         if (between.isEmpty()) {
             QFile::remove(path);
@@ -553,8 +551,8 @@ private slots:
                 QCOMPARE(fileStamp(path), stamp);
             }
         }
-        const CheatLineList::Update done = list.update(
-            path, [](CheatLineList &l) { l.setBoolpropCheat("testingCheatsEnabled", true); });
+        const auto change = [](CheatLineList &l) { l.setBoolpropCheat("testingCheatsEnabled", true); };
+        const CheatLineList::Update done = statesOnly ? list.update(path, shown, change) : list.update(path, change);
         QCOMPARE(done.result, CheatLineList::Update::Saved);
         QCOMPARE(done.reread, reread);
         QCOMPARE(GameFolder::read(path), after);
