@@ -358,7 +358,7 @@ bool openRegular(const QString &path, qint64 maxSize, QFile &file, FileRead &res
         return false;
     }
     if (!info.isFile()) {
-        result = unreadable(QCoreApplication::translate("Files", "It is not a plain file."));
+        result = unreadable(notPlainFileText(info.isDir() ? FileKind::Folder : FileKind::Other));
         return false;
     }
     const FileStamp stamp = fileStamp(path);
@@ -429,6 +429,18 @@ QString notPlainFileText(FileKind kind)
 
 #ifdef Q_OS_UNIX
 
+FileKind fileKindOf(const QByteArray &nativePath, int *error)
+{
+    struct stat st;
+    if (::stat(nativePath.constData(), &st) == 0)
+        return kindOf(st.st_mode);
+    if (errno == ENOENT || errno == ENOTDIR)
+        return FileKind::Missing;
+    if (error)
+        *error = errno;
+    return FileKind::Other;
+}
+
 ResolvedPath resolveLinks(const QString &path)
 {
     ResolvedPath result;
@@ -454,6 +466,16 @@ ResolvedPath resolveLinks(const QString &path)
 }
 
 #else
+
+FileKind fileKindOf(const QByteArray &nativePath, int *)
+{
+    const QFileInfo info(QFile::decodeName(nativePath));
+    if (!info.exists())
+        return FileKind::Missing;
+    if (info.isDir())
+        return FileKind::Folder;
+    return info.isFile() ? FileKind::Regular : FileKind::Other;
+}
 
 ResolvedPath resolveLinks(const QString &path)
 {

@@ -673,19 +673,20 @@ private slots:
         QCOMPARE(GameFolder::read(dir + "/target.mp3"), QByteArray("old"));
     }
 
-    // What Import takes: a plain file that exists and is not hidden, copied into
-    // the station under its own name.
+    // What Import takes: a plain file of the mode's kind that exists and is not
+    // hidden, copied into the station under its own name; the rest is refused
+    // with its reason and nothing is copied.
     void importRules_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("imported");
         QTest::addColumn<QString>("reason");
         QTest::newRow("plain file") << "Song.mp3" << true << "";
-        QTest::newRow("other extension") << "notes.txt" << true << "";
+        QTest::newRow("other extension") << "notes.txt" << false << wrongExtensionReason("mp3");
         QTest::newRow("hidden") << ".Song.mp3" << false << "Hidden files are not imported.";
         QTest::newRow("missing") << "Gone.mp3" << false << "There is no such file.";
         QTest::newRow("folder") << "Folder.mp3" << false << "It is a folder, not a file.";
-        QTest::newRow("pipe") << "Pipe.mp3" << false << "It is not a plain file.";
+        QTest::newRow("pipe") << "Pipe.mp3" << false << "It is a pipe, not a plain file.";
     }
     void importRules()
     {
@@ -697,18 +698,24 @@ private slots:
         const QString from = game.home() + "/Downloads";
         QDir().mkpath(from);
         for (const char *file : {"Song.mp3", "notes.txt", ".Song.mp3"})
-            GameFolder::write(from + '/' + file, file);
+            GameFolder::write(from + '/' + file, QByteArray("ID3") + file);
         QDir().mkpath(from + "/Folder.mp3");
         QCOMPARE(::mkfifo(QFile::encodeName(from + "/Pipe.mp3").constData(), 0600), 0);
 
         const QString source = from + '/' + name;
-        QCOMPARE(importTarget(source, station), station + '/' + name);
-        const CopyResult result = importTrack(source, station);
-        QCOMPARE(result.ok(), imported);
-        QCOMPARE(result.reason, reason);
+        FakeDialogs dialogs;
+        const ImportPlan plan = planImport({QFile::encodeName(source)}, station, u"mp3"_s, dialogs);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(plan.copies.size(), imported ? 1 : 0);
+        QCOMPARE(plan.refused.size(), imported ? 0 : 1);
+        if (!imported) {
+            QCOMPARE(plan.refused.constFirst().reason, reason);
+        } else {
+            QCOMPARE(plan.copies.constFirst().target, station + '/' + name);
+            QCOMPARE(copyIntoStation(plan.copies.constFirst()).status, CopyResult::Copied);
+            QCOMPARE(GameFolder::read(station + '/' + name), "ID3" + name.toUtf8());
+        }
         QCOMPARE(QFileInfo::exists(station + '/' + name), imported);
-        if (imported)
-            QCOMPARE(GameFolder::read(station + '/' + name), name.toUtf8());
     }
 
     // A track that is a link to a file elsewhere (the player's music library) is
@@ -733,7 +740,7 @@ private slots:
         const QString source = game.home() + "/Downloads/Song.mp3";
         GameFolder::write(source, "the new song");
 
-        QCOMPARE(importTrack(source, station).status, CopyResult::Copied);
+        QCOMPARE(copyIntoStation({QFile::encodeName(source), track}).status, CopyResult::Copied);
         QVERIFY(!QFileInfo(track).isSymLink());
         QCOMPARE(GameFolder::read(track), QByteArray("the new song"));
         QCOMPARE(GameFolder::read(library + "/Song.mp3"), QByteArray("the library's own song"));
@@ -810,10 +817,10 @@ private slots:
         QTest::newRow("missing") << "Gone.mp3"_ba << "mp3" << refused << "There is no such file.";
         QTest::newRow("dangling link") << "Dangling.mp3"_ba << "mp3" << refused << "There is no such file.";
         QTest::newRow("folder") << "Folder.mp3"_ba << "mp3" << refused << "It is a folder, not a file.";
-        QTest::newRow("pipe") << "Pipe.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
-        QTest::newRow("link to a pipe") << "PipeLink.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
+        QTest::newRow("pipe") << "Pipe.mp3"_ba << "mp3" << refused << "It is a pipe, not a plain file.";
+        QTest::newRow("link to a pipe") << "PipeLink.mp3"_ba << "mp3" << refused << "It is a pipe, not a plain file.";
         QTest::newRow("link to a device") << "DeviceLink.mp3"_ba << "mp3" << refused
-                                          << "It is a device, not a file.";
+                                          << "It is a device, not a plain file.";
     }
     void importCheck()
     {
@@ -972,7 +979,7 @@ private slots:
         for (const ImportPlan::Refusal &r : plan.refused)
             refused << QFileInfo(r.source).fileName() + ": " + r.reason;
         QCOMPARE(refused, (QStringList{"Tune.ogg: The game plays only files ending in .mp3 here.",
-                                       "Pipe.mp3: It is a pipe, not a file.",
+                                       "Pipe.mp3: It is a pipe, not a plain file.",
                                        "Gone.mp3: There is no such file."}));
         // A name that is not text is reached by its bytes.
         QCOMPARE(copyNativeFileReplacing(plan.copies.at(2).source, plan.copies.at(2).target, {},

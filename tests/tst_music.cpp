@@ -660,11 +660,11 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         const QString box = m_w.dialogs->messages[0].text;
-        QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a file."_s));
+        QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a plain file."_s));
         QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
         QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));
         if (::geteuid() == 0)
-            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a file."_s));
+            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a plain file."_s));
         QVERIFY(!box.contains(u"good.mp3"_s));
         QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
