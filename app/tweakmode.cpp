@@ -3,7 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
 #include "game/gamepaths.h"
-#include "media/filecopy.h"
+#include "files/fileremoval.h"
 #include "options/optioncatalogue.h"
 
 #include <QCoreApplication>

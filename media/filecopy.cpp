@@ -1,6 +1,7 @@
 #include "media/filecopy.h"
 
 #include "dialogs/messages.h"
+#include "files/fileread.h"
 
 #include <QCoreApplication>
 #include <QFile>

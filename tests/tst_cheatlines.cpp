@@ -5,12 +5,13 @@
 #include "tests/support/filesizelimit.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/notacheatfile.h"
+#include "tests/support/pipewatch.h"
 #include "options/optioncatalogue.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <sys/wait.h>
 #include <algorithm>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -338,20 +339,7 @@ private slots:
 
     // Anything but a plain file counts as a file that could not be read, and is
     // never opened in a way that waits or reads for ever.
-    void specialFilesAreNeverRead_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to a device") << "device" << "device";
-        QTest::newRow("over 64 MiB") << "large" << "too large";
-        QTest::newRow("UTF-16, little-endian") << "utf16le.cheat" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian") << "utf16be.cheat" << "UTF-16 (big-endian)";
-        QTest::newRow("UTF-32, little-endian") << "utf32le.cheat" << "UTF-32 (little-endian)";
-        QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark.cheat" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark.cheat" << "UTF-16 (big-endian)";
-    }
+    void specialFilesAreNeverRead_data() { addUnreadableCheatFileRows(); }
     void specialFilesAreNeverRead()
     {
         QFETCH(QString, what);
@@ -359,21 +347,20 @@ private slots:
         GameFolder game;
         game.makeDir("Config");
         const QString path = game.cheatFile();
-        QByteArray bytes;
         if (what == "device" && !canMakeDevices())
             QSKIP("Only root can make a device node.");
-        // Text in another encoding comes from a file of tests/data/encodings.
-        if (!putNonFileAt(path, what)) {
-            bytes = GameFolder::read(QStringLiteral(TAVELIN_TEST_DATA "/encodings/") + what);
-            QVERIFY2(!bytes.isEmpty(), qPrintable(what));
-            GameFolder::write(path, bytes);
-        }
+        const QByteArray bytes = putUnreadableCheatFile(path, what);
 
-        QElapsedTimer clock;
-        clock.start();
         CheatLineList list;
-        QCOMPARE(list.load(path), State::Unreadable);
-        QVERIFY(clock.elapsed() < 1000);
+        {
+            // A pipe is never opened: a reader that waited on it would be let go
+            // and seen.
+            std::optional<PipeWatch> watch;
+            if (what == "pipe")
+                watch.emplace(path);
+            QCOMPARE(list.load(path), State::Unreadable);
+            QVERIFY(!watch || !watch->sawOpen());
+        }
         QVERIFY2(list.failure().contains(says), qPrintable(list.failure()));
         QVERIFY(list.lines().isEmpty());
 
@@ -422,6 +409,39 @@ private slots:
         const FileRead read = readRegularFile(game.cheatFile(), CheatLineList::MaxFileSize);
         QCOMPARE(read.status, FileRead::Read);
         QCOMPARE(read.bytes.size(), CheatLineList::MaxFileSize);
+    }
+
+    // A file read a piece at a time that changes size after its first piece:
+    // one that shrank is not taken for whole, one that grew is read to its end.
+    void fileChangingSizeWhileReadInPieces_data()
+    {
+        QTest::addColumn<qint64>("sizeAfterFirstPiece");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("shrinks") << qint64(6000) << false;
+        QTest::newRow("grows") << qint64(20000) << true;
+    }
+    void fileChangingSizeWhileReadInPieces()
+    {
+        QFETCH(qint64, sizeAfterFirstPiece);
+        QFETCH(bool, whole);
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        GameFolder::write(path, QByteArray(16000, 'x'));
+        QByteArray buffer(4096, Qt::Uninitialized);
+        qint64 seen = 0;
+        const FileRead read = readRegularFileInPieces(
+            path, CheatLineList::MaxFileSize, buffer, [&](const char *, qsizetype size, bool) {
+                if (seen == 0)
+                    [&] { QCOMPARE(::truncate(QFile::encodeName(path).constData(), sizeAfterFirstPiece), 0); }();
+                seen += size;
+                return size;
+            });
+        QCOMPARE(read.status, whole ? FileRead::Read : FileRead::Unreadable);
+        if (whole)
+            QCOMPARE(seen, sizeAfterFirstPiece);
+        else
+            QVERIFY2(read.reason.startsWith("Only 6000 of the file's 16000 bytes"), qPrintable(read.reason));
     }
 
     // Reading through the device the file is opened as: a part of a file is

@@ -2,6 +2,7 @@
 #include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
@@ -60,8 +61,16 @@ private slots:
             GameFolder::write(m_movies + "/tvChildren/Show.avi", "show");
             GameFolder::write(m_movies + "/tvChildren/Song.mp3", "song");
         });
+        // Every test checks the two lists' models keep Qt's rules as they change.
+        for (QListView *list : {stations(), tracks()})
+            m_modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
-    void cleanup() { m_w.stop(); }
+    void cleanup()
+    {
+        m_modelTesters.clear();
+        m_w.stop();
+    }
 
     void stationLists()
     {
@@ -824,6 +833,7 @@ private:
         return out;
     }
 
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_modelTesters;
     WindowFixture m_w;
     QString m_music;
     QString m_movies;
