@@ -8,7 +8,6 @@
 #include "files/fileread.h"
 #include "files/fileremoval.h"
 #include "game/gamepaths.h"
-#include "media/filecopy.h"
 
 #include <QCoreApplication>
 #include <QImage>

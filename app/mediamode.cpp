@@ -237,13 +237,8 @@ void MediaMode::importFiles(const QList<QByteArray> &files)
         failures.append({refusal.source, refusal.target, refusal.reason});
     QList<CopyJob> jobs;
     for (const ImportPlan::Copy &copy : plan.copies) {
-        const QByteArray source = copy.source;
-        const QString target = copy.target;
-        // The station's name for the track is replaced, never a file it points to.
-        jobs.append({QFile::decodeName(source), target, [source, target](const CopyProgress &progress) {
-                         return copyNativeFileReplacing(source, target, progress,
-                                                        AtomicFile::ReplaceLink);
-                     }});
+        jobs.append({QFile::decodeName(copy.source), copy.target,
+                     [copy](const CopyProgress &progress) { return copyIntoStation(copy, progress); }});
     }
     const QList<CopyResult> results = runCopies(jobs);
     QString firstImported;

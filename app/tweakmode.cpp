@@ -3,7 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
 #include "game/gamepaths.h"
-#include "media/filecopy.h"
+#include "files/fileremoval.h"
 #include "options/optioncatalogue.h"
 
 #include <QCoreApplication>
@@ -40,9 +40,10 @@ void TweakMode::enter()
     // No file gives no lines: every option shows its default. So does a file
     // that cannot be read in full, which is then never saved over.
     const QString path = GamePaths::cheatFile(m_game.path());
-    buildOptionTree(loadOptionStates(m_cheatLines, path));
-    if (m_cheatLines.state() == CheatLineList::FileState::Unreadable)
-        warn(cheatReadFailedText(path, m_cheatLines.failure()));
+    buildOptionTree(readOptionStates(m_shownStates, path));
+    m_linesRead = false;
+    if (m_shownStates.state() == CheatLineList::FileState::Unreadable)
+        warn(cheatReadFailedText(path, m_shownStates.failure()));
 }
 
 void TweakMode::buildOptionTree(const std::array<bool, optionCatalogue.size()> &states)
@@ -77,8 +78,10 @@ void TweakMode::toggleOption(QTreeWidgetItem *option)
     const QString key = option->data(0, NodeKeyRole).toString();
     const bool on = option->checkState(0) == Qt::Checked;
     const QString path = GamePaths::cheatFile(m_game.path());
-    const CheatLineList::Update done = m_cheatLines.update(
-        path, [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); });
+    const auto change = [&](CheatLineList &lines) { applyOptionToggle(lines, key, on); };
+    const CheatLineList::Update done =
+        m_linesRead ? m_cheatLines.update(path, change) : m_cheatLines.update(path, m_shownStates, change);
+    m_linesRead = true;
     switch (done.result) {
     case CheatLineList::Update::Refused:
         // Saving would put part of the player's file in place of all of it.
@@ -117,6 +120,7 @@ void TweakMode::restoreDefaults()
     // changed stays as it was, and the rebuilt tree shows it again; one that
     // cannot be read is reported by the rebuild.
     const DefaultsRestored done = restoreOptionDefaults(m_cheatLines, GamePaths::cheatFile(m_game.path()));
+    m_linesRead = true;
     if (done.result == DefaultsRestored::DeleteFailed)
         warn(deleteFailedText(done.path, done.reason));
     else if (done.result == DefaultsRestored::SaveFailed)

@@ -2,6 +2,7 @@
 
 #include "game/gamepaths.h"
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 #include "options/optioncatalogue.h"
 
 #include <QObject>
@@ -42,5 +43,9 @@ private:
     Dialogs &m_dialogs;
     const GameInUse &m_game; // the window's
     QTreeWidget *m_optionTree;
+    // Entering the mode reads the options' states alone; the first toggle after
+    // it reads the file's lines, which later toggles edit.
+    CheatStateReader m_shownStates;
     CheatLineList m_cheatLines;
+    bool m_linesRead = false;
 };

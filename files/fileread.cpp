@@ -529,6 +529,18 @@ QString notPlainFileText(FileKind kind)
 
 #ifdef Q_OS_UNIX
 
+FileKind fileKindOf(const QByteArray &nativePath, int *error)
+{
+    struct stat st;
+    if (::stat(nativePath.constData(), &st) == 0)
+        return kindOf(st.st_mode);
+    if (errno == ENOENT || errno == ENOTDIR)
+        return FileKind::Missing;
+    if (error)
+        *error = errno;
+    return FileKind::Other;
+}
+
 ResolvedPath resolveLinks(const QString &path)
 {
     ResolvedPath result;
@@ -554,6 +566,14 @@ ResolvedPath resolveLinks(const QString &path)
 }
 
 #else
+
+FileKind fileKindOf(const QByteArray &nativePath, int *error)
+{
+    const ResolvedPath target = resolveLinks(QFile::decodeName(nativePath));
+    if (error)
+        *error = target.error;
+    return target.kind;
+}
 
 ResolvedPath resolveLinks(const QString &path)
 {

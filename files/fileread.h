@@ -74,10 +74,19 @@ enum class FileKind {
     Other,   // anything else, or what could not be looked at (see error)
 };
 
+// What the path names once links are followed, looked at once: the path in
+// the bytes the system gives (QFile::encodeName's form), so that a name that
+// is not valid UTF-8 is reached too. `error`, when given, gets the system's
+// error when the path could not be looked at (Other). Every reader that must
+// not open anything but a plain file decides by this, and says why with
+// notPlainFileText.
+FileKind fileKindOf(const QByteArray &nativePath, int *error = nullptr);
+
 // The file a path names once symbolic links are followed, and what it is. A
 // link that leads nowhere names the file it would lead to (a save creates it
-// there), as Missing. Every reader, writer and remover follows links through
-// this one resolver.
+// there), as Missing. Writers and removers, which act on the file a link
+// leads to, follow links through this one resolver; readers need only
+// fileKindOf.
 struct ResolvedPath {
     QString path;  // the path itself when it is no link
     FileKind kind = FileKind::Missing;
@@ -87,5 +96,6 @@ ResolvedPath resolveLinks(const QString &path);
 
 // Why what is at a path is not a plain file, for the player: "It is a
 // folder, not a file." and the like. Only plain files are read, written over
-// or removed; everything else is left as it is.
+// or removed; everything else is left as it is. The one text for it, wherever
+// it is found.
 QString notPlainFileText(FileKind kind);

@@ -150,3 +150,9 @@ PlainFileRemoval removePlainFile(const QString &path)
 #endif
     return done;
 }
+
+QString deleteFailedText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Files", "The file could not be deleted.") + CR + CR + path + CR + CR
+        + reason;
+}

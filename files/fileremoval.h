@@ -34,3 +34,6 @@ struct PlainFileRemoval {
 // a socket) is left as it is, and the reason says why. Nothing there is no
 // failure.
 PlainFileRemoval removePlainFile(const QString &path);
+
+// The warning shown when a deletion the player confirmed fails.
+QString deleteFailedText(const QString &path, const QString &reason);

@@ -5,12 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <sys/stat.h>
-#include <ctime>
-#endif
 
 QString specialFolder(qint32 folder)
 {
@@ -24,30 +18,6 @@ QString specialFolder(qint32 folder)
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
-
-// Qt reads user-dirs.dirs again at every question, a regular expression per line,
-// and the window asks for the documents folder at every click. The answers are
-// kept while the file (its identity, size and times), the environment that finds
-// it and Qt's test mode stay the same. A file changed in the last two seconds is
-// read at every question: a change within the resolution of its time stamps
-// would not show.
-struct DesktopFolders {
-    QString configHome; // $XDG_CONFIG_HOME
-    QString home;       // $HOME
-    bool testMode = false;
-    QString userDirs;   // the file, found from the three above
-    bool haveFile = false;
-    struct stat file = {};
-    QHash<int, QString> answers;
-};
-
-// The same file, unchanged: its identity, type, size and times.
-bool unchanged(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_size == b.st_size
-           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
-           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
 
 QString readDesktopFolder(const QString &userDirs, QStandardPaths::StandardLocation location)
 {
@@ -74,34 +44,9 @@ QString readDesktopFolder(const QString &userDirs, QStandardPaths::StandardLocat
 QString desktopFolder(QStandardPaths::StandardLocation location)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    thread_local DesktopFolders known;
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString home = qEnvironmentVariable("HOME");
-    const bool testMode = QStandardPaths::isTestModeEnabled();
-    if (configHome != known.configHome || home != known.home || testMode != known.testMode
-        || known.userDirs.isEmpty()) {
-        known = DesktopFolders();
-        known.configHome = configHome;
-        known.home = home;
-        known.testMode = testMode;
-        known.userDirs = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                         + QStringLiteral("/user-dirs.dirs");
-    }
-    struct stat now = {};
-    const bool haveFile = ::stat(QFile::encodeName(known.userDirs).constData(), &now) == 0;
-    if (haveFile != known.haveFile || (haveFile && !unchanged(now, known.file))) {
-        known.answers.clear();
-        known.haveFile = haveFile;
-        known.file = now;
-    }
-    const auto answer = known.answers.constFind(int(location));
-    if (answer != known.answers.constEnd())
-        return *answer;
-    const QString folder = readDesktopFolder(known.userDirs, location);
-    const bool settled = !haveFile || ::time(nullptr) - now.st_mtim.tv_sec >= 2;
-    if (settled)
-        known.answers.insert(int(location), folder);
-    return folder;
+    const QString userDirs = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/user-dirs.dirs");
+    return readDesktopFolder(userDirs, location);
 #else
     return QStandardPaths::writableLocation(location);
 #endif

@@ -14,8 +14,8 @@ QString specialFolder(qint32 folder);
 // A folder of the desktop (documents, music, videos) as QStandardPaths gives it,
 // except that the desktop's list of its folders (user-dirs.dirs on Linux) is
 // looked at first: when it is not a small regular file Qt is not let read it,
-// and the folder is the usual one under home. The answer is kept while that list
-// and the environment stay the same. Never checks or creates the folder.
+// and the folder is the usual one under home. Read at every question, so that a
+// change to it shows at once. Never checks or creates the folder.
 QString desktopFolder(QStandardPaths::StandardLocation location);
 
 // The desktop's list of its folders is not read when larger than this.

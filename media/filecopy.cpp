@@ -1,6 +1,7 @@
 #include "media/filecopy.h"
 
 #include "dialogs/messages.h"
+#include "files/fileread.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,9 +87,9 @@ CopyResult copyFileReplacing(const QString &source, const QString &target,
     if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath())
         return {CopyResult::Unchanged, {}};
     // Only plain files: a device or a pipe could be read for ever.
-    if (from.exists() && !from.isFile())
-        return failed(from.isDir() ? QCoreApplication::translate("Media", "It is a folder, not a file.")
-                                   : QCoreApplication::translate("Media", "It is not a plain file."));
+    const FileKind kind = fileKindOf(QFile::encodeName(source));
+    if (kind != FileKind::Regular && kind != FileKind::Missing)
+        return failed(notPlainFileText(kind));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failed(in.errorString());
@@ -177,10 +178,8 @@ CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString
     if (::stat(QFile::encodeName(target).constData(), &to) == 0 && to.st_dev == from.st_dev
         && to.st_ino == from.st_ino)
         return {CopyResult::Unchanged, {}};
-    if (!S_ISREG(from.st_mode))
-        return failed(S_ISDIR(from.st_mode)
-                          ? QCoreApplication::translate("Media", "It is a folder, not a file.")
-                          : QCoreApplication::translate("Media", "It is not a plain file."));
+    if (const FileKind kind = fileKindOf(nativeSource); kind != FileKind::Regular)
+        return failed(notPlainFileText(kind));
     const int fd = ::open(nativeSource.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failed(qt_error_string(errno));
@@ -201,35 +200,9 @@ void setKernelCopyEnabled(bool enabled)
     kernelCopyEnabled = enabled;
 }
 
-QString importTarget(const QString &source, const QString &stationFolder)
-{
-    return stationFolder + QLatin1Char('/') + QFileInfo(source).fileName();
-}
-
-CopyResult importTrack(const QString &source, const QString &stationFolder,
-                       const CopyProgress &progress)
-{
-    const QFileInfo chosen(source);
-    // Hidden files are the system's or another program's, not tracks.
-    if (chosen.isHidden())
-        return {CopyResult::Failed,
-                QCoreApplication::translate("Media", "Hidden files are not imported.")};
-    if (!chosen.exists())
-        return {CopyResult::Failed, QCoreApplication::translate("Media", "There is no such file.")};
-    // The station's name for the track is replaced, never a file it points to.
-    return copyFileReplacing(source, importTarget(source, stationFolder), progress,
-                             AtomicFile::ReplaceLink);
-}
-
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)
 {
     return QCoreApplication::translate("Media", "The file could not be copied.") + CR + CR
         + QCoreApplication::translate("Media", "From: %1").arg(source) + CR
         + QCoreApplication::translate("Media", "To: %1").arg(target) + CR + CR + reason;
-}
-
-QString deleteFailedText(const QString &path, const QString &reason)
-{
-    return QCoreApplication::translate("Media", "The file could not be deleted.") + CR + CR + path + CR + CR
-        + reason;
 }

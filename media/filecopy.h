@@ -28,15 +28,6 @@ CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString
                                    const CopyProgress &progress = {},
                                    AtomicFile::LinkHandling links = AtomicFile::FollowLink);
 
-// Imports a track: copies `source` into the station folder under its own file
-// name. Hidden files and names that do not exist are refused with a reason,
-// like a copy that fails; anything but a plain file is refused by the copy. A
-// track that is a link to a file elsewhere is replaced by the new file; the file
-// it pointed to stays as it was.
-QString importTarget(const QString &source, const QString &stationFolder);
-CopyResult importTrack(const QString &source, const QString &stationFolder,
-                       const CopyProgress &progress = {});
-
 // Copies go through the kernel where it can (Linux): as one clone that shares
 // the blocks where the file system allows it (btrfs, XFS), else chunk by chunk;
 // elsewhere the program reads and writes the bytes itself. Turning the kernel
@@ -45,5 +36,3 @@ void setKernelCopyEnabled(bool enabled);
 
 // The warning shown when a copy the player asked for fails.
 QString copyFailedText(const QString &source, const QString &target, const QString &reason);
-// The warning shown when a deletion the player confirmed fails.
-QString deleteFailedText(const QString &path, const QString &reason);

@@ -1,6 +1,7 @@
 #include "media/importrules.h"
 
 #include "dialogs/dialogs.h"
+#include "files/fileread.h"
 #include "files/windowsnames.h"
 
 #include <QCoreApplication>
@@ -60,30 +61,22 @@ bool hasExtension(const QString &name, const QString &extension)
     return name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
 }
 
-// The file's kind, following links; an empty reason means a plain file.
+// Why the source, links followed, is no plain file; empty when it is one.
 QString notAPlainFile(const QByteArray &nativeSource)
 {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(nativeSource.constData(), &st) != 0)
-        return errno == ENOENT ? Import::tr("There is no such file.") : qt_error_string(errno);
-    if (S_ISREG(st.st_mode))
+    int error = 0;
+    switch (const FileKind kind = fileKindOf(nativeSource, &error)) {
+    case FileKind::Regular:
         return {};
-    if (S_ISDIR(st.st_mode))
-        return Import::tr("It is a folder, not a file.");
-    if (S_ISFIFO(st.st_mode))
-        return Import::tr("It is a pipe, not a file.");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return Import::tr("It is a device, not a file.");
-    return Import::tr("It is not a plain file.");
-#else
-    const QFileInfo info(QFile::decodeName(nativeSource));
-    if (!info.exists())
+    case FileKind::Missing:
         return Import::tr("There is no such file.");
-    if (info.isDir())
-        return Import::tr("It is a folder, not a file.");
-    return info.isFile() ? QString() : Import::tr("It is not a plain file.");
-#endif
+    case FileKind::Other:
+        if (error)
+            return qt_error_string(error);
+        return notPlainFileText(kind);
+    default:
+        return notPlainFileText(kind);
+    }
 }
 
 // The first bytes of a plain file; never waits on anything but a plain file.
@@ -243,4 +236,10 @@ ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &sta
         plan.copies.append({source, target});
     }
     return plan;
+}
+
+CopyResult copyIntoStation(const ImportPlan::Copy &copy, const CopyProgress &progress)
+{
+    // The station's name for the track is replaced, never a file it points to.
+    return copyNativeFileReplacing(copy.source, copy.target, progress, AtomicFile::ReplaceLink);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/filecopy.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -59,6 +61,9 @@ struct ImportPlan {
 };
 ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &stationFolder,
                       const QString &extension, Dialogs &dialogs);
+// Makes one copy of the plan. A track that is a link to a file elsewhere is
+// replaced by the new file; the file it pointed to stays as it was.
+CopyResult copyIntoStation(const ImportPlan::Copy &copy, const CopyProgress &progress = {});
 
 // The questions, for tests and for the window's texts.
 QString replaceQuestion(const QString &name);

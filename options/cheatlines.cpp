@@ -2,69 +2,17 @@
 
 #include "files/filewrite.h"
 #include "dialogs/messages.h"
+#include "options/cheatstates.h"
+#include "options/cheattext.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <memory>
 #include <utility>
 
-#if defined(__SSE2__) && defined(__GNUC__)
-#include <emmintrin.h>
-#endif
+using namespace CheatText;
 
 namespace {
-
-constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF", 3);
-constexpr qsizetype BoolpropHeadSize = 9; // "boolprop "
-
-// Letter case does not count when lines are matched, but only ASCII letters
-// fold: lines are raw bytes in whatever encoding the player's editor used, and
-// a non-ASCII byte must never equal another one (a Latin-1 folding would match
-// bytes inside UTF-8 text). Lines are compared in place, never copied.
-constexpr char foldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
-}
-
-QByteArray folded(QByteArrayView text)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), out.begin(), [](char c) { return foldAscii(c); });
-    return out;
-}
-
-// Whether n bytes of text equal n bytes that are already folded, letter case
-// aside. (Folding eight bytes at a time saved nothing measurable here: most
-// lines differ from a key in their first bytes.)
-inline bool equalsFolded(const char *text, const char *lower, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; ++i)
-        if (foldAscii(text[i]) != lower[i])
-            return false;
-    return true;
-}
-
-// "boolprop " in any letter case at the start of a line of at least nine bytes.
-// A toggle asks it of every line, and comparing the eight letters as one word
-// makes its search of the lines for the key nearly three times cheaper than a
-// loop over them: setting bit 5 of a byte turns exactly the ASCII capitals into
-// small letters, and no other byte into one.
-inline bool startsWithBoolprop(const char *line)
-{
-    quint64 word;
-    quint64 letters;
-    std::memcpy(&word, line, 8);
-    std::memcpy(&letters, "boolprop", 8);
-    return (word | 0x2020202020202020ull) == letters && line[8] == ' ';
-}
-
-// Comments and blank lines are the player's: no option reads or replaces them.
-inline bool isPlayersNote(const char *line, qsizetype length)
-{
-    return length == 0 || line[0] == '#';
-}
 
 // Whether a setter replaces the line: its first characters, as many as the
 // head ("boolprop " or none) and the key have, are head and key in any case.
@@ -86,268 +34,6 @@ inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView
         return false;
     const qsizetype end = BoolpropHeadSize + foldedKey.size();
     return length == end || line[end] == ' ' || line[end] == '\t';
-}
-
-#if defined(__SSE2__) && defined(__GNUC__)
-// One bit for each LF and one for each CR among the sixteen bytes at p.
-struct LineEndBits {
-    unsigned lfs;
-    unsigned crs;
-};
-inline LineEndBits lineEndBits(const char *p)
-{
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    return {unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))),
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))))};
-}
-#endif
-
-// Calls line(begin, length) for each line of text[from, n): a line ends at
-// LF, at CR LF or at a lone CR; a last line without an end is a line too.
-template<typename Line>
-inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line)
-{
-    qsizetype begin = from;
-    // Each CR or LF found ends the line begun at `begin`, except the LF of a CR LF.
-    const auto endAt = [&](qsizetype at) {
-        if (at < begin)
-            return; // the LF of a CR LF found in the block before
-        line(text + begin, at - begin);
-        begin = at + (text[at] == '\r' && at + 1 < n && text[at + 1] == '\n' ? 2 : 1);
-    };
-    qsizetype at = from;
-#if defined(__SSE2__) && defined(__GNUC__)
-    // Sixteen bytes at a time: one bit for each CR or LF among them. This reads
-    // a file's lines in well under half the time that looking for each end with
-    // memchr takes, the other branch below.
-    for (; at + 16 <= n; at += 16) {
-        const auto [lfs, crs] = lineEndBits(text + at);
-        unsigned ends = crs | (lfs & ~(crs << 1));
-        while (ends) {
-            endAt(at + __builtin_ctz(ends));
-            ends &= ends - 1;
-        }
-    }
-    for (; at < n; ++at)
-        if (text[at] == '\n' || text[at] == '\r')
-            endAt(at);
-#else
-    while (at < n) {
-        const auto *lf = static_cast<const char *>(std::memchr(text + at, '\n', size_t(n - at)));
-        const qsizetype lineEnd = lf ? lf - text : n;
-        while (const auto *cr = static_cast<const char *>(
-                   std::memchr(text + at, '\r', size_t(lineEnd - at)))) {
-            endAt(cr - text);
-            at = cr - text + 1;
-        }
-        if (lf)
-            endAt(lineEnd);
-        at = lineEnd + 1;
-    }
-#endif
-    if (begin < n)
-        line(text + begin, n - begin);
-}
-
-// Calls line(begin, length) for each line of text[from, n) that begins with
-// "boolprop " in any letter case followed by a byte that `firsts` holds
-// (folded): the only lines that can say the state of a key beginning so.
-// Instead of finding every line end it looks, sixty-four bytes at a time, for
-// the letter b in either case, and takes one only where a line begins (at
-// `from`, or after a CR or LF); only that line's own end is then found. On the
-// benchmark's file of player's lines this reads the states in 60 % fewer
-// instructions than visiting every line, and the rounds of sixty-four bytes
-// take 30 % fewer than rounds of sixteen. The key's first letter is looked at
-// before the head: most boolprop lines of a player's are no option's.
-template<typename Line>
-inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
-                              const std::array<bool, 256> &firsts, Line &&line)
-{
-    const auto lineEnd = [&](qsizetype at) {
-#if defined(__SSE2__) && defined(__GNUC__)
-        for (; at + 16 <= n; at += 16) {
-            const auto [lfs, crs] = lineEndBits(text + at);
-            if (lfs | crs)
-                return at + __builtin_ctz(lfs | crs);
-        }
-#endif
-        while (at < n && text[at] != '\n' && text[at] != '\r')
-            ++at;
-        return at;
-    };
-    // A b or B at `at`: the start of a boolprop line?
-    const auto candidate = [&](qsizetype at) {
-        if (at > from && text[at - 1] != '\n' && text[at - 1] != '\r')
-            return; // inside a line
-        if (n - at <= BoolpropHeadSize || !firsts[uchar(foldAscii(text[at + BoolpropHeadSize]))]
-            || !startsWithBoolprop(text + at))
-            return;
-        line(text + at, lineEnd(at + BoolpropHeadSize) - at);
-    };
-    qsizetype at = from;
-#if defined(__SSE2__) && defined(__GNUC__)
-    // Sixty-four bytes a round, one bit for each b among them: most rounds
-    // find none, and four blocks to a test cost half as much as one.
-    const __m128i capitals = _mm_set1_epi8(0x20);
-    const __m128i b = _mm_set1_epi8('b');
-    const auto bsIn = [&](qsizetype block) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + block));
-        return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, capitals), b))));
-    };
-    for (; at + 64 <= n; at += 64) {
-        quint64 bs = bsIn(at) | bsIn(at + 16) << 16 | bsIn(at + 32) << 32 | bsIn(at + 48) << 48;
-        while (bs) {
-            candidate(at + __builtin_ctzll(bs));
-            bs &= bs - 1;
-        }
-    }
-#endif
-    for (; at < n; ++at)
-        if (foldAscii(text[at]) == 'b')
-            candidate(at);
-}
-
-// How many bytes at the start tell whether a text is wide (see wideEncoding).
-constexpr qsizetype WideEncodingHead = 4096;
-
-// Text that cannot be edited line by line as 8-bit text: named, never rewritten.
-const char *wideEncoding(QByteArrayView bytes)
-{
-    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
-        return "UTF-32 (little-endian)";
-    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-        return "UTF-32 (big-endian)";
-    if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2)))
-        return "UTF-16 (little-endian)";
-    if (bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
-        return "UTF-16 (big-endian)";
-    // Without a mark: some editors write UTF-16 so. Text of the game's cheats is
-    // ASCII, so every other byte is NUL; a NUL here and there in 8-bit text is
-    // no sign of it.
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead));
-    if (head.size() >= 2) {
-        bool oddNul = true;
-        bool evenNul = true;
-        for (qsizetype i = 0; i < head.size() && (oddNul || evenNul); ++i) {
-            if (head[i] != '\0')
-                (i % 2 ? oddNul : evenNul) = false;
-        }
-        if (oddNul)
-            return "UTF-16 (little-endian)";
-        if (evenNul)
-            return "UTF-16 (big-endian)";
-    }
-    return nullptr;
-}
-
-QString wideEncodingText(const char *encoding)
-{
-    return QCoreApplication::translate("Options", "It holds %1 text; only 8-bit text can be changed here.")
-        .arg(QLatin1String(encoding));
-}
-
-// Reads the states of keys from lines given one by one, each updating
-// states[i] of the key keys[i]. A line counts for a key when it is, in any
-// letter case, the head ("boolprop " or none), the key, a blank and the word
-// of a state, exactly: nothing before, between or after. The last such line
-// decides.
-class StateReader
-{
-public:
-    StateReader(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
-                std::span<const QByteArrayView> keys, std::span<bool> states)
-        : m_onWord(onWord)
-        , m_offWord(offWord)
-        , m_states(states)
-        , m_head(boolprop ? BoolpropHeadSize : 0)
-        , m_shortest(m_head + 1 + std::min(onWord.size(), offWord.size()))
-        , m_boolprop(boolprop)
-    {
-        // The keys folded and by length, so that a line is compared only with
-        // the keys as long as its own: bucket n holds m_byLength[m_firstOf[n]]
-        // up to m_byLength[m_firstOf[n + 1]] (the last bucket: that many bytes
-        // or more).
-        for (QByteArrayView key : keys)
-            ++m_firstOf[bucket(key.size()) + 1];
-        for (size_t n = 1; n <= Buckets; ++n)
-            m_firstOf[n] += m_firstOf[n - 1];
-        m_byLength.resize(keys.size());
-        std::array<qsizetype, Buckets + 1> next = m_firstOf;
-        for (size_t i = 0; i < keys.size(); ++i)
-            m_byLength[size_t(next[bucket(keys[i].size())]++)] = {folded(keys[i]), i};
-        // The first letters the keys begin with, folded: a line whose key
-        // begins with another is none of theirs, however it ends.
-        for (QByteArrayView key : keys) {
-            if (key.isEmpty())
-                m_firstLetters.fill(true);
-            else
-                m_firstLetters[uchar(foldAscii(key.front()))] = true;
-        }
-    }
-
-    const std::array<bool, 256> &firstLetters() const { return m_firstLetters; }
-
-    void read(const char *line, qsizetype length) const
-    {
-        if (length < m_shortest || isPlayersNote(line, length)
-            || (m_boolprop && !startsWithBoolprop(line))
-            || !m_firstLetters[uchar(foldAscii(line[m_head]))])
-            return;
-        bool on;
-        qsizetype keyLength;
-        if (endsWith(line, length, m_onWord)) {
-            on = true;
-            keyLength = length - m_head - 1 - m_onWord.size();
-        } else if (endsWith(line, length, m_offWord)) {
-            on = false;
-            keyLength = length - m_head - 1 - m_offWord.size();
-        } else {
-            return;
-        }
-        if (keyLength < 0)
-            return;
-        const size_t n = bucket(keyLength);
-        for (qsizetype k = m_firstOf[n]; k < m_firstOf[n + 1]; ++k) {
-            const Key &key = m_byLength[size_t(k)];
-            if (key.lower.size() == keyLength
-                && equalsFolded(line + m_head, key.lower.constData(), keyLength))
-                m_states[key.index] = on;
-        }
-    }
-
-private:
-    static constexpr qsizetype Buckets = 64;
-    static size_t bucket(qsizetype length) { return size_t(std::min(length, Buckets - 1)); }
-    // Does the line end with a blank and this word?
-    static bool endsWith(const char *line, qsizetype length, QByteArrayView word)
-    {
-        return length > word.size() && line[length - word.size() - 1] == ' '
-            && equalsFolded(line + length - word.size(), word.data(), word.size());
-    }
-
-    struct Key {
-        QByteArray lower;
-        size_t index;
-    };
-    QByteArrayView m_onWord;
-    QByteArrayView m_offWord;
-    std::span<bool> m_states;
-    qsizetype m_head;
-    qsizetype m_shortest;
-    bool m_boolprop;
-    std::array<qsizetype, Buckets + 1> m_firstOf{};
-    std::vector<Key> m_byLength;
-    std::array<bool, 256> m_firstLetters{};
-};
-
-// The states of boolprop keys that a whole file's text says, from the lines
-// that begin with "boolprop " alone.
-void readBoolpropStates(QByteArrayView text, std::span<const QByteArrayView> keys, std::span<bool> states)
-{
-    const StateReader reader(true, "true", "false", keys, states);
-    scanBoolpropLines(text.data(), text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0, text.size(),
-                      reader.firstLetters(),
-                      [&reader](const char *line, qsizetype length) { reader.read(line, length); });
 }
 
 } // namespace
@@ -400,13 +86,6 @@ qsizetype CheatLineList::count() const
     return qsizetype(m_lines.size());
 }
 
-QByteArrayView CheatLineList::line(qsizetype i) const
-{
-    split();
-    const Span s = m_lines[size_t(i)];
-    return {m_text.constData() + s.offset, qsizetype(s.length)};
-}
-
 QList<QByteArray> CheatLineList::lines() const
 {
     QList<QByteArray> out;
@@ -437,34 +116,13 @@ void CheatLineList::render(QByteArray &out) const
         std::memcpy(p, ByteOrderMark.data(), size_t(ByteOrderMark.size()));
         p += ByteOrderMark.size();
     }
-    // Lines that lie one after the other in the text, each already ended by
-    // CR LF, are copied as one run.
     const char *const text = m_text.constData();
-    const qsizetype textSize = m_text.size();
-    qsizetype runBegin = 0;
-    qsizetype runEnd = 0;
-    const auto flush = [&] {
-        std::memcpy(p, text + runBegin, size_t(runEnd - runBegin));
-        p += runEnd - runBegin;
-        runBegin = runEnd = 0;
-    };
     for (const Span s : m_lines) {
-        const qsizetype end = qsizetype(s.offset) + s.length;
-        if (end + 2 <= textSize && text[end] == '\r' && text[end + 1] == '\n') {
-            if (runEnd != qsizetype(s.offset) || runEnd == 0) {
-                flush();
-                runBegin = s.offset;
-            }
-            runEnd = end + 2;
-            continue;
-        }
-        flush();
         std::memcpy(p, text + s.offset, s.length);
         p += s.length;
         *p++ = '\r';
         *p++ = '\n';
     }
-    flush();
 }
 
 CheatLineList::FileState CheatLineList::load(const QString &path)
@@ -483,7 +141,6 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
     m_byteOrderMark = false;
     m_failure.clear();
     m_stamp = read.stamp;
-    m_textHeld = true;
     switch (read.status) {
     case FileRead::Missing:
         m_state = FileState::Missing;
@@ -512,9 +169,6 @@ QString CheatLineList::save(const QString &path)
 {
     if (m_state == FileState::Unreadable)
         return m_failure;
-    // Only the states were read: saving would put no lines in place of the file's.
-    if (!m_textHeld)
-        return QCoreApplication::translate("Files", "The file could not be read.");
     render(m_spare);
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
@@ -538,17 +192,6 @@ bool CheatLineList::changedSince(const FileRead &now) const
 {
     if (m_state == FileState::Missing)
         return now.status != FileRead::Missing;
-    if (!m_textHeld) {
-        // Only the states were read: the file is as it was when its stamp is
-        // and its states are. (Its bytes were not kept to be compared.)
-        if (now.status != FileRead::Read || now.stamp != m_stamp || wideEncoding(now.bytes))
-            return true;
-        const std::vector<QByteArrayView> keys(m_scanned.keys.begin(), m_scanned.keys.end());
-        const std::unique_ptr<bool[]> states(new bool[keys.size()]);
-        std::copy(m_scanned.defaults.begin(), m_scanned.defaults.end(), states.get());
-        readBoolpropStates(now.bytes, keys, std::span<bool>(states.get(), keys.size()));
-        return !std::equal(m_scanned.states.begin(), m_scanned.states.end(), states.get());
-    }
     return now.status != FileRead::Read || now.stamp != m_stamp
         || QByteArrayView(now.bytes) != QByteArrayView(m_text).first(m_savedSize);
 }
@@ -556,21 +199,46 @@ bool CheatLineList::changedSince(const FileRead &now) const
 CheatLineList::Update CheatLineList::update(const QString &path,
                                             const std::function<void(CheatLineList &)> &change)
 {
-    Update done;
     // Another copy of the program that writes now finishes first: this one then
     // reads what it wrote. Without locks the check below is all there is.
     const WriterLock lock(path);
     // Most often the file is as it was left, which is checked without reading
     // it whole; otherwise it is read again and compared.
-    const bool asLeft = m_state == FileState::Read && m_textHeld
-        && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+    const bool asLeft =
+        m_state == FileState::Read && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+    bool reread = false;
     if (!asLeft && m_state != FileState::Unreadable) {
         FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-        // A list of which only the states were read takes the lines now.
-        done.reread = changedSince(now);
-        if (done.reread || !m_textHeld)
+        reread = changedSince(now);
+        if (reread)
             take(std::move(now));
     }
+    return applyAndSave(path, change, reread);
+}
+
+CheatLineList::Update CheatLineList::update(const QString &path, const CheatStateReader &shown,
+                                            const std::function<void(CheatLineList &)> &change)
+{
+    const WriterLock lock(path);
+    if (shown.state() == FileState::Unreadable) {
+        FileRead unreadable;
+        unreadable.status = FileRead::Unreadable;
+        unreadable.reason = shown.failure();
+        take(std::move(unreadable));
+        return applyAndSave(path, change, false);
+    }
+    FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
+    const bool reread = !shown.stillSays(now);
+    take(std::move(now));
+    return applyAndSave(path, change, reread);
+}
+
+CheatLineList::Update CheatLineList::applyAndSave(const QString &path,
+                                                  const std::function<void(CheatLineList &)> &change,
+                                                  bool reread)
+{
+    Update done;
+    done.reread = reread;
     if (m_state == FileState::Unreadable) {
         done.result = Update::Refused;
         done.reason = m_failure;
@@ -653,61 +321,6 @@ void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView 
     }
     const StateReader reader(boolprop, onWord, offWord, keys, states);
     forEachLine([&reader](const char *line, qsizetype length) { reader.read(line, length); });
-}
-
-CheatLineList::FileState CheatLineList::loadBoolpropStates(const QString &path,
-                                                           std::span<const QByteArrayView> keys,
-                                                           std::span<bool> states, qsizetype pieceSize)
-{
-    // The states are read into a copy: a file that turns out not to be readable
-    // in full leaves every key its default.
-    const std::unique_ptr<bool[]> found(new bool[keys.size()]);
-    std::copy(states.begin(), states.end(), found.get());
-    const StateReader reader(true, "true", "false", keys, std::span<bool>(found.get(), keys.size()));
-    const auto visit = [&reader](const char *line, qsizetype length) { reader.read(line, length); };
-    m_piece.resize(std::max(pieceSize, qsizetype(1)));
-    bool first = true;
-    const char *encoding = nullptr;
-    FileRead read = readRegularFileInPieces(
-        path, MaxFileSize, m_piece, [&](const char *data, qsizetype size, bool atEnd) -> qsizetype {
-            qsizetype from = 0;
-            if (first) {
-                // What the text is, from its head, before any line of it is read.
-                if (!atEnd && size < WideEncodingHead)
-                    return 0;
-                first = false;
-                encoding = wideEncoding(QByteArrayView(data, size));
-                if (QByteArrayView(data, size).startsWith(ByteOrderMark))
-                    from = ByteOrderMark.size();
-            }
-            if (encoding)
-                return size;
-            // The whole lines only: the last one may go on in the next piece.
-            qsizetype end = size;
-            if (!atEnd) {
-                while (end > from && data[end - 1] != '\n' && data[end - 1] != '\r')
-                    --end;
-                if (end == from)
-                    return from; // a line longer than the piece: read more of it
-            }
-            scanBoolpropLines(data, from, end, reader.firstLetters(), visit);
-            return end;
-        });
-    if (read.status == FileRead::Read && encoding) {
-        read.status = FileRead::Unreadable;
-        read.reason = wideEncodingText(encoding);
-    }
-    take(std::move(read));
-    if (m_state == FileState::Read) {
-        m_textHeld = false;
-        m_scanned.keys.clear();
-        for (QByteArrayView key : keys)
-            m_scanned.keys.push_back(key.toByteArray());
-        m_scanned.defaults.assign(states.begin(), states.end());
-        m_scanned.states.assign(found.get(), found.get() + keys.size());
-        std::copy(found.get(), found.get() + keys.size(), states.begin());
-    }
-    return m_state;
 }
 
 void CheatLineList::boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> out) const

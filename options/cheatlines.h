@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+class CheatStateReader;
+
 // The game's start-up cheat file (Config/userStartup.cheat) held as its lines.
 //
 // The game reads one cheat per line. Two kinds are managed here:
@@ -39,16 +41,6 @@ public:
     // list then refuses to be saved over it until the next load, and failure()
     // says why.
     FileState load(const QString &path);
-    // Reads only the states of boolprop keys from the file (isBoolpropCheatOn
-    // for each key, `states` holding the defaults on entry), a piece at a time,
-    // without keeping its text: a large file costs no memory of its size. The
-    // list then holds no lines. state() and failure() are those load() would
-    // give, a file that cannot be read in full leaves every default, and the
-    // next update() reads the file whole and applies its change to that.
-    // The file is read `pieceSize` bytes at a time (more for a longer line).
-    static constexpr qsizetype StatesPieceSize = 256 * 1024;
-    FileState loadBoolpropStates(const QString &path, std::span<const QByteArrayView> keys,
-                                 std::span<bool> states, qsizetype pieceSize = StatesPieceSize);
     // The same, with a file that has already been read.
     FileState take(FileRead read);
     FileState state() const { return m_state; }
@@ -57,8 +49,7 @@ public:
     // Writes every line, each ended by CR LF, as a whole new file that replaces
     // the old one in one step. On failure the old file is untouched and the
     // system's reason is returned; an empty result means success. A list whose
-    // file could not be read is never saved: the result is then failure(); nor
-    // is one of which only the states were read.
+    // file could not be read is never saved: the result is then failure().
     QString save(const QString &path);
 
     // How a change reached the file.
@@ -71,11 +62,15 @@ public:
     // Applies a change to the lines and saves them. When the file is no longer
     // what was read or last saved (its size, time or bytes), another program
     // has changed it: it is read again and the change applied to what it holds
-    // now, so that program's lines stay. After loadBoolpropStates the file is
-    // always read whole first, and counts as changed (`reread`) when its size,
-    // time or the keys' states are not those read. Refused, with nothing
-    // changed, while the file cannot be read in full.
+    // now, so that program's lines stay. Refused, with nothing changed, while
+    // the file cannot be read in full.
     Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
+    // The same when what was shown of the file is what `shown` read, not these
+    // lines: the file is read whole first (the list takes its lines), and
+    // counts as changed (`reread`) when `shown` no longer says what it holds.
+    // Refused without a read when `shown` could not read it in full.
+    Update update(const QString &path, const CheatStateReader &shown,
+                  const std::function<void(CheatLineList &)> &change);
 
     static QString fixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     static QString fixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
@@ -104,7 +99,6 @@ public:
     bool holdsOnlyBlankLines() const;
 
     qsizetype count() const;
-    QByteArrayView line(qsizetype i) const;
     QList<QByteArray> lines() const;
     bool startsWithByteOrderMark() const { return m_byteOrderMark; }
 
@@ -126,6 +120,8 @@ private:
     template<typename Visit>
     void forEachLine(Visit &&visit) const;
     void render(QByteArray &out) const;
+    Update applyAndSave(const QString &path, const std::function<void(CheatLineList &)> &change,
+                        bool reread);
     Span store(QByteArrayView newLine);
     void replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine);
     void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
@@ -143,16 +139,6 @@ private:
     // answered from the text itself.
     mutable std::vector<Span> m_lines;
     mutable bool m_split = false;
-    // False after loadBoolpropStates: the file's lines were never held, only
-    // the states these keys had, with these defaults, at m_stamp.
-    bool m_textHeld = true;
-    struct Scanned {
-        std::vector<QByteArray> keys;
-        std::vector<bool> defaults;
-        std::vector<bool> states;
-    } m_scanned;
-    // The pieces of a file whose states alone are read.
-    QByteArray m_piece;
     bool m_byteOrderMark = false;
     FileState m_state = FileState::Missing;
     QString m_failure;

@@ -1,6 +1,7 @@
 #include "options/optioncatalogue.h"
 
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 #include "files/fileremoval.h"
 #include "files/filewrite.h"
 
@@ -39,10 +40,10 @@ std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines
     return found.states;
 }
 
-std::array<bool, optionCatalogue.size()> loadOptionStates(CheatLineList &lines, const QString &path)
+std::array<bool, optionCatalogue.size()> readOptionStates(CheatStateReader &reader, const QString &path)
 {
     OptionStates found;
-    lines.loadBoolpropStates(path, found.keys, found.states);
+    reader.read(path, found.keys, found.states);
     return found.states;
 }
 

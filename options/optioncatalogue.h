@@ -5,6 +5,7 @@
 #include <array>
 
 class CheatLineList;
+class CheatStateReader;
 
 // The game options of the Tweak mode, in the order they are shown. The key is
 // both the tree node's key and the cheat's name in the file, letter case as
@@ -45,9 +46,9 @@ inline constexpr auto PetActionCancelKey = "PetActionCancel";
 // The state of every option as the lines say (its default where they say
 // nothing), in catalogue order, from one pass over the lines.
 std::array<bool, optionCatalogue.size()> optionStates(const CheatLineList &lines);
-// The same from the cheat file at the path, read into `lines` with
-// CheatLineList::loadBoolpropStates: without holding a large file in memory.
-std::array<bool, optionCatalogue.size()> loadOptionStates(CheatLineList &lines, const QString &path);
+// The same from the cheat file at the path, read by `reader`: without holding
+// a large file in memory.
+std::array<bool, optionCatalogue.size()> readOptionStates(CheatStateReader &reader, const QString &path);
 
 // Applies a player's toggle of the option with this node key to the cheat
 // lines: a key beginning with "?" is a basic cheat named by the rest of the

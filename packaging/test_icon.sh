@@ -4,6 +4,10 @@
 # Usage: test_icon.sh RSVG-CONVERT ICON.svg ICONGEN ICONCOMPARE
 set -eu
 RSVG=$1 SVG=$2 ICONGEN=$3 COMPARE=$4
+if ! command -v "$RSVG" >/dev/null 2>&1; then
+    echo "$RSVG is not installed (Debian package librsvg2-bin; ./scripts/test.sh installs it)"
+    exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for size in 48 128; do

@@ -3,9 +3,9 @@
 #include "tests/support/bitmapcheck.h"
 #include "tests/support/faultshim.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/pipewatch.h"
 #include "tests/support/windowfixture.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include "tests/support/devicenodes.h"
 
@@ -279,23 +279,13 @@ private slots:
             QVERIFY(QDir().mkpath(background));
         const QString fifo = what == "pipe" ? background : pipe;
 
-        std::atomic<bool> done = false;
-        std::thread unblocker([&] {
-            for (int i = 0; i < 50 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!done) {
-                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        });
-        QElapsedTimer clock;
-        clock.start();
-        click("Option4");
-        const qint64 took = clock.elapsed();
-        done = true;
-        unblocker.join();
-        QVERIFY2(took < 2000, qPrintable(QString("entering Body Shop took %1 ms").arg(took)));
+        {
+            // The pipe is never opened: a reader that waited on it would be let
+            // go and seen.
+            const PipeWatch watch(fifo);
+            click("Option4");
+            QVERIFY(!watch.sawOpen());
+        }
         QVERIFY(previewColor() == QColor());
         QVERIFY(m_w.dialogs->messages.isEmpty());
     }

@@ -1,15 +1,17 @@
 // The cheat file's line rules: reading, queries, setters, writing.
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 #include "files/fileread.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/notacheatfile.h"
+#include "tests/support/pipewatch.h"
 #include "options/optioncatalogue.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 #include <sys/wait.h>
 #include <algorithm>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -329,27 +331,15 @@ private slots:
         QVERIFY(list.failure().isEmpty());
         const QByteArrayView keys[] = {"lotWater"};
         bool states[] = {true};
-        QCOMPARE(list.loadBoolpropStates(path, keys, states), State::Missing);
+        CheatStateReader reader;
+        QCOMPARE(reader.read(path, keys, states), State::Missing);
         QVERIFY(states[0]);
-        QVERIFY(list.failure().isEmpty());
+        QVERIFY(reader.failure().isEmpty());
     }
 
     // Anything but a plain file counts as a file that could not be read, and is
     // never opened in a way that waits or reads for ever.
-    void specialFilesAreNeverRead_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to a device") << "device" << "device";
-        QTest::newRow("over 64 MiB") << "large" << "too large";
-        QTest::newRow("UTF-16, little-endian") << "utf16le.cheat" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian") << "utf16be.cheat" << "UTF-16 (big-endian)";
-        QTest::newRow("UTF-32, little-endian") << "utf32le.cheat" << "UTF-32 (little-endian)";
-        QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark.cheat" << "UTF-16 (little-endian)";
-        QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark.cheat" << "UTF-16 (big-endian)";
-    }
+    void specialFilesAreNeverRead_data() { addUnreadableCheatFileRows(); }
     void specialFilesAreNeverRead()
     {
         QFETCH(QString, what);
@@ -357,21 +347,20 @@ private slots:
         GameFolder game;
         game.makeDir("Config");
         const QString path = game.cheatFile();
-        QByteArray bytes;
         if (what == "device" && !canMakeDevices())
             QSKIP("Only root can make a device node.");
-        // Text in another encoding comes from a file of tests/data/encodings.
-        if (!putNonFileAt(path, what)) {
-            bytes = GameFolder::read(QStringLiteral(TAVELIN_TEST_DATA "/encodings/") + what);
-            QVERIFY2(!bytes.isEmpty(), qPrintable(what));
-            GameFolder::write(path, bytes);
-        }
+        const QByteArray bytes = putUnreadableCheatFile(path, what);
 
-        QElapsedTimer clock;
-        clock.start();
         CheatLineList list;
-        QCOMPARE(list.load(path), State::Unreadable);
-        QVERIFY(clock.elapsed() < 1000);
+        {
+            // A pipe is never opened: a reader that waited on it would be let go
+            // and seen.
+            std::optional<PipeWatch> watch;
+            if (what == "pipe")
+                watch.emplace(path);
+            QCOMPARE(list.load(path), State::Unreadable);
+            QVERIFY(!watch || !watch->sawOpen());
+        }
         QVERIFY2(list.failure().contains(says), qPrintable(list.failure()));
         QVERIFY(list.lines().isEmpty());
 
@@ -398,11 +387,12 @@ private slots:
         // Reading only the states finds the same, and the defaults stay.
         const QByteArrayView keys[] = {"lotWater", "carsOnRight"};
         bool states[] = {false, true};
-        CheatLineList statesOnly;
-        QCOMPARE(statesOnly.loadBoolpropStates(path, keys, states), State::Unreadable);
+        CheatStateReader statesOnly;
+        QCOMPARE(statesOnly.read(path, keys, states), State::Unreadable);
         QCOMPARE(statesOnly.failure(), list.failure());
         QVERIFY(!states[0] && states[1]);
-        QCOMPARE(statesOnly.update(path, [&](CheatLineList &) { changed = true; }).result,
+        CheatLineList afterStates;
+        QCOMPARE(afterStates.update(path, statesOnly, [&](CheatLineList &) { changed = true; }).result,
                  CheatLineList::Update::Refused);
         QVERIFY(!changed);
         if (what != "folder" && what != "pipe" && what != "device" && what != "large")
@@ -419,6 +409,39 @@ private slots:
         const FileRead read = readRegularFile(game.cheatFile(), CheatLineList::MaxFileSize);
         QCOMPARE(read.status, FileRead::Read);
         QCOMPARE(read.bytes.size(), CheatLineList::MaxFileSize);
+    }
+
+    // A file read a piece at a time that changes size after its first piece:
+    // one that shrank is not taken for whole, one that grew is read to its end.
+    void fileChangingSizeWhileReadInPieces_data()
+    {
+        QTest::addColumn<qint64>("sizeAfterFirstPiece");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("shrinks") << qint64(6000) << false;
+        QTest::newRow("grows") << qint64(20000) << true;
+    }
+    void fileChangingSizeWhileReadInPieces()
+    {
+        QFETCH(qint64, sizeAfterFirstPiece);
+        QFETCH(bool, whole);
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        GameFolder::write(path, QByteArray(16000, 'x'));
+        QByteArray buffer(4096, Qt::Uninitialized);
+        qint64 seen = 0;
+        const FileRead read = readRegularFileInPieces(
+            path, CheatLineList::MaxFileSize, buffer, [&](const char *, qsizetype size, bool) {
+                if (seen == 0)
+                    [&] { QCOMPARE(::truncate(QFile::encodeName(path).constData(), sizeAfterFirstPiece), 0); }();
+                seen += size;
+                return size;
+            });
+        QCOMPARE(read.status, whole ? FileRead::Read : FileRead::Unreadable);
+        if (whole)
+            QCOMPARE(seen, sizeAfterFirstPiece);
+        else
+            QVERIFY2(read.reason.startsWith("Only 6000 of the file's 16000 bytes"), qPrintable(read.reason));
     }
 
     // Reading through the device the file is opened as: a part of a file is
@@ -531,16 +554,11 @@ private slots:
         if (!before.isEmpty())
             GameFolder::write(path, before);
         CheatLineList list;
-        if (statesOnly) {
-            loadOptionStates(list, path);
-            // Its lines unknown, the list is never saved as it is.
-            if (!before.isEmpty()) {
-                QVERIFY(!list.save(path).isEmpty());
-                QCOMPARE(GameFolder::read(path), before);
-            }
-        } else {
+        CheatStateReader shown;
+        if (statesOnly)
+            readOptionStates(shown, path);
+        else
             list.load(path);
-        }
         const FileStamp stamp = fileStamp(path);
         if (between.isEmpty()) {
             QFile::remove(path);
@@ -553,8 +571,8 @@ private slots:
                 QCOMPARE(fileStamp(path), stamp);
             }
         }
-        const CheatLineList::Update done = list.update(
-            path, [](CheatLineList &l) { l.setBoolpropCheat("testingCheatsEnabled", true); });
+        const auto change = [](CheatLineList &l) { l.setBoolpropCheat("testingCheatsEnabled", true); };
+        const CheatLineList::Update done = statesOnly ? list.update(path, shown, change) : list.update(path, change);
         QCOMPARE(done.result, CheatLineList::Update::Saved);
         QCOMPARE(done.reread, reread);
         QCOMPARE(GameFolder::read(path), after);

@@ -5,6 +5,7 @@
 // those of the whole text. Every line end at every place of a block, and
 // every byte of the head changed in each way that must or must not still match.
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 
 #include <QtTest>
 
@@ -173,8 +174,8 @@ private slots:
             bool whole[] = {false, true, false};
             CheatLineList::fromBytes(text).boolpropStates(keys, whole);
             bool pieces[] = {false, true, false};
-            CheatLineList list;
-            QCOMPARE(list.loadBoolpropStates(path, keys, pieces, 64), CheatLineList::FileState::Read);
+            CheatStateReader reader;
+            QCOMPARE(reader.read(path, keys, pieces, 64), CheatLineList::FileState::Read);
             if (!std::equal(std::begin(whole), std::end(whole), std::begin(pieces)))
                 QFAIL(qPrintable(QString::fromLatin1(text.right(200).toHex())));
         };

@@ -90,6 +90,7 @@ private slots:
         QTest::newRow("Return in the list") << int(Qt::Key_Return) << "candidateList" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
         QTest::newRow("Enter in the list") << int(Qt::Key_Enter) << "candidateList" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
         QTest::newRow("Return on OK") << int(Qt::Key_Return) << "ok" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
+        QTest::newRow("Return on Browse") << int(Qt::Key_Return) << "browseButton" << int(QDialog::Accepted) << "/a/EA Games/The Sims 2";
         QTest::newRow("Escape") << int(Qt::Key_Escape) << "candidateList" << int(QDialog::Rejected) << "";
         QTest::newRow("Down, then Return") << -int(Qt::Key_Down) << "candidateList" << int(QDialog::Accepted) << "/b/EA Games/The Sims 2 Legacy";
     }
@@ -107,16 +108,22 @@ private slots:
             if (QApplication::activeModalWidget() != &d)
                 return;
             poll.stop();
-            QWidget *target = focus == QLatin1String("ok") ? static_cast<QWidget *>(okButton(d)) : list(d);
+            QWidget *target = focus == QLatin1String("ok") ? static_cast<QWidget *>(okButton(d))
+                : focus == QLatin1String("candidateList")  ? static_cast<QWidget *>(list(d))
+                                                           : d.findChild<QWidget *>(focus);
             target->setFocus();
             if (key < 0) {
                 QTest::keyClick(target, Qt::Key(-key));
                 key = Qt::Key_Return;
             }
             QTest::keyClick(target, Qt::Key(key));
+            // A key that neither took a row nor cancelled leaves the dialog open.
+            if (d.isVisible())
+                d.done(-1);
         });
         poll.start(10);
         QTEST(d.exec(), "result");
+        QVERIFY(dialogs.folderRequests.isEmpty()); // Browse was not pressed
         if (d.result() == QDialog::Accepted)
             QTEST(d.gameFolder(), "chosen");
     }

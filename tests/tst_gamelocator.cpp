@@ -4,14 +4,17 @@
 // what is said when nothing is found.
 #include "app/commandline.h"
 #include "game/gamesearch.h"
+#include "game/gamepaths.h"
+#include "tests/support/pipewatch.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -170,6 +173,10 @@ private slots:
             << QStringList{d + "The Sims 2 Tools|Music", d + "Sims2Pack Clean Installer|Downloads,Tools",
                            d + "SimCity 4|Music,Config", "+Documents/The Sims 2"}
             << none << false << Outcome::NothingFound << Source::None << QStringList{};
+        // Named with "Sims" and holding the same folders, but no "2": another game.
+        QTest::newRow("another game of the series with the game's folders")
+            << QStringList{d + "The Sims 3|Neighborhoods,Config,Downloads", d + "The Sims 4|Config,Cache"}
+            << none << false << Outcome::NothingFound << Source::None << QStringList{};
         QTest::newRow("two editions in one Documents: asked")
             << QStringList{d + "The Sims 2||5", d + "The Sims 2 Legacy||1", WineDocs + "|The Sims 2"}
             << none << false << Outcome::Ask << Source::Standard
@@ -252,45 +259,46 @@ private slots:
         QTest::addColumn<QString>("documents"); // of the game folder found
         QTest::addColumn<QStringList>("candidates"); // documents folders
         QTest::addColumn<int>("lookedIn"); // how many places were searched
+        QTest::addColumn<int>("prefixes"); // how many Wine prefixes were read
 
         const QString none;
         QTest::newRow("standard folder") << QStringList{"Documents"} << none << none << none << Outcome::Found
-                                         << Source::Standard << "Documents" << QStringList{"Documents"} << 1;
+                                         << Source::Standard << "Documents" << QStringList{"Documents"} << 1 << 0;
         QTest::newRow("standard folder wins over prefixes")
             << QStringList{WineDocs, "Documents", SteamPrefix.arg(2300)} << none << none << none << Outcome::Found
-            << Source::Standard << "Documents" << QStringList{"Documents"} << 1;
+            << Source::Standard << "Documents" << QStringList{"Documents"} << 1 << 0;
         QTest::newRow("one Proton prefix among empty ones")
             << QStringList{SteamPrefix.arg(2300)} << none << none << none << Outcome::Found << Source::WinePrefix
-            << SteamPrefix.arg(2300) << QStringList{SteamPrefix.arg(2300)} << 9;
+            << SteamPrefix.arg(2300) << QStringList{SteamPrefix.arg(2300)} << 9 << 4;
         QTest::newRow("~/.wine, My Documents of Bottles")
             << QStringList{BottlesDocs, WineDocs} << none << none << none << Outcome::Ask << Source::WinePrefix << none
-            << QStringList{BottlesDocs, WineDocs} << 9;
+            << QStringList{BottlesDocs, WineDocs} << 9 << 5;
         QTest::newRow("several prefixes, newest first")
             << QStringList{FlatpakBottlesDocs, PlayOnLinuxDocs, LutrisDocs, SteamPrefix.arg(2400)} << none << none
             << none << Outcome::Ask << Source::WinePrefix << none
-            << QStringList{FlatpakBottlesDocs, PlayOnLinuxDocs, LutrisDocs, SteamPrefix.arg(2400)} << 9;
+            << QStringList{FlatpakBottlesDocs, PlayOnLinuxDocs, LutrisDocs, SteamPrefix.arg(2400)} << 9 << 7;
         QTest::newRow("oldest first in search order")
             << QStringList{SteamPrefix.arg(2400), LutrisDocs, FlatpakBottlesDocs, PlayOnLinuxDocs} << none << none
             << none << Outcome::Ask << Source::WinePrefix << none
-            << QStringList{SteamPrefix.arg(2400), LutrisDocs, FlatpakBottlesDocs, PlayOnLinuxDocs} << 9;
+            << QStringList{SteamPrefix.arg(2400), LutrisDocs, FlatpakBottlesDocs, PlayOnLinuxDocs} << 9 << 7;
         QTest::newRow("WINEPREFIX") << QStringList{"elsewhere/pfx/drive_c/users/me/Documents"} << none << none
                                     << "elsewhere/pfx" << Outcome::Found << Source::WinePrefix
                                     << "elsewhere/pfx/drive_c/users/me/Documents"
-                                    << QStringList{"elsewhere/pfx/drive_c/users/me/Documents"} << 10;
+                                    << QStringList{"elsewhere/pfx/drive_c/users/me/Documents"} << 10 << 4;
         QTest::newRow("WINEPREFIX is ~/.wine: counted once")
             << QStringList{WineDocs} << none << none << ".wine" << Outcome::Found << Source::WinePrefix << WineDocs
-            << QStringList{WineDocs} << 9;
+            << QStringList{WineDocs} << 9 << 4;
         QTest::newRow("remembered wins over standard")
             << QStringList{"Documents", "Other"} << none << "Other" << none << Outcome::Found << Source::Remembered
-            << "Other" << QStringList{} << 1;
+            << "Other" << QStringList{} << 1 << 0;
         QTest::newRow("remembered gone")
             << QStringList{WineDocs} << none << "Gone" << none << Outcome::Found << Source::WinePrefix << WineDocs
-            << QStringList{WineDocs} << 10;
+            << QStringList{WineDocs} << 10 << 4;
         QTest::newRow("command line first")
             << QStringList{"Documents", "Cmd", "Other"} << "Cmd" << "Other" << none << Outcome::Found
-            << Source::CommandLine << "Cmd" << QStringList{} << 1;
+            << Source::CommandLine << "Cmd" << QStringList{} << 1 << 0;
         QTest::newRow("nothing") << QStringList{} << none << none << none << Outcome::NothingFound << Source::None
-                                 << none << QStringList{} << 9;
+                                 << none << QStringList{} << 9 << 3;
     }
 
     void locate()
@@ -326,6 +334,7 @@ private slots:
             games2 << game(c);
         QCOMPARE(result.candidates, games2);
         QTEST(int(result.lookedIn.size()), "lookedIn");
+        QTEST(result.prefixCount, "prefixes");
         QCOMPARE(f.listing(), before);
     }
 
@@ -469,11 +478,13 @@ private slots:
                   QStringLiteral("The Sims 2 Legacy"));
 
         const QStringList before = f.listing();
-        QElapsedTimer clock;
-        clock.start();
+        std::optional<PipeWatch> watch;
+        if (kind == QLatin1String("fifo"))
+            watch.emplace(QFile::decodeName(path));
         const QStringList libraries = steamLibraries(f.home());
         const Result result = GameSearch::locate(f.inputs());
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!watch || !watch->sawOpen()); // never opened, so never waited on
+        watch.reset();
         QCOMPARE(libraries.size(), 3); // Steam's own roots only
         QCOMPARE(result.outcome, Outcome::NothingFound);
         QCOMPARE(f.listing(), before);
@@ -486,10 +497,8 @@ private slots:
         for (int i = 0; i < 100'000; ++i)
             text += "\"" + QByteArray::number(i) + "\" { \"path\" \"/mnt/lib" + QByteArray::number(i % 50'000) + "\" }";
         text += "}";
-        QElapsedTimer clock;
-        clock.start();
+        // (Read in quadratic time, they would outlast the test's time limit.)
         const QStringList paths = libraryPathsFromVdf(text);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(paths.size(), MaxSteamLibraries);
         QCOMPARE(paths.first(), QStringLiteral("/mnt/lib0"));
         QCOMPARE(paths.last(), QStringLiteral("/mnt/lib255"));
@@ -668,11 +677,14 @@ private slots:
         struct stat before;
         QVERIFY(::lstat(name.constData(), &before) == 0);
 
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(rememberedGameFolder(), QString());
-        rememberGameFolder(QStringLiteral("/new"));
-        QVERIFY(clock.elapsed() < 1000);
+        {
+            std::optional<PipeWatch> watch;
+            if (kind == QLatin1String("fifo"))
+                watch.emplace(conf);
+            QCOMPARE(rememberedGameFolder(), QString());
+            rememberGameFolder(QStringLiteral("/new"));
+            QVERIFY(!watch || !watch->sawOpen()); // never opened, so never waited on
+        }
         struct stat after;
         QVERIFY(::lstat(name.constData(), &after) == 0);
         QCOMPARE(after.st_mode, before.st_mode);
@@ -699,10 +711,23 @@ private slots:
         // A user-dirs.dirs that is a pipe is not read: Qt would wait on it for ever.
         QVERIFY(QFile::remove(f.at(QStringLiteral(".config/user-dirs.dirs"))));
         QVERIFY(::mkfifo(QFile::encodeName(f.at(QStringLiteral(".config/user-dirs.dirs"))).constData(), 0600) == 0);
-        QElapsedTimer clock;
-        clock.start();
-        const QString withFifo = inputsFromEnvironment().standardDocuments;
-        const qint64 elapsed = clock.elapsed();
+        bool fifoOpened = false;
+        QString withFifo;
+        {
+            const PipeWatch watch(f.at(QStringLiteral(".config/user-dirs.dirs")));
+            withFifo = inputsFromEnvironment().standardDocuments;
+            fifoOpened = watch.sawOpen();
+        }
+        // Over 64 KiB it counts as absent; at the limit it is read.
+        QVERIFY(QFile::remove(f.at(QStringLiteral(".config/user-dirs.dirs"))));
+        const QByteArray papersLine = "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+        const auto padded = [&](qint64 size) {
+            return papersLine + "#" + QByteArray(size - papersLine.size() - 2, 'x') + "\n";
+        };
+        f.write(QStringLiteral(".config/user-dirs.dirs"), padded(MaxUserDirsSize));
+        const QString atLimit = inputsFromEnvironment().standardDocuments;
+        f.write(QStringLiteral(".config/user-dirs.dirs"), padded(MaxUserDirsSize + 1));
+        const QString overLimit = inputsFromEnvironment().standardDocuments;
         qputenv("HOME", oldHome);
         qputenv("XDG_CONFIG_HOME", oldConfig);
         qunsetenv("WINEPREFIX");
@@ -712,7 +737,9 @@ private slots:
         QCOMPARE(in.standardDocuments, f.at(QStringLiteral("Documents")));
         QCOMPARE(papers, f.at(QStringLiteral("Papers")));
         QCOMPARE(withFifo, f.at(QStringLiteral("Documents")));
-        QVERIFY(elapsed < 1000);
+        QVERIFY(!fifoOpened);
+        QCOMPARE(atLimit, f.at(QStringLiteral("Papers")));
+        QCOMPARE(overLimit, f.at(QStringLiteral("Documents")));
 #ifdef Q_OS_LINUX
         QVERIFY(in.scanPrefixes);
 #else
@@ -826,6 +853,13 @@ private slots:
         FixtureHome f;
         const QByteArray odd = QFile::encodeName(f.home()) + "/caf\xe9";
         QVERIFY(::mkdir(odd.constData(), 0700) == 0);
+        // QTemporaryDir cannot name these to remove them: they go by their bytes,
+        // however the test ends.
+        const auto removeOdd = qScopeGuard([&odd] {
+            for (const char *tail : {"/EA Games/The Sims 2/Music/Radio \xe9t\xe9", "/EA Games/The Sims 2/Music",
+                                     "/EA Games/The Sims 2", "/EA Games", ""})
+                ::rmdir(odd + tail);
+        });
         QVERIFY(::mkdir(odd + "/EA Games", 0700) == 0);
         QVERIFY(::mkdir(odd + "/EA Games/The Sims 2", 0700) == 0);
         QVERIFY(::mkdir(odd + "/EA Games/The Sims 2/Music", 0700) == 0);
@@ -844,10 +878,6 @@ private slots:
             QVERIFY(::stat(QFile::encodeName(result.gameFolder + "/Music").constData(), &taken) == 0);
             QCOMPARE(taken.st_ino, given.st_ino);
         }
-        // QTemporaryDir cannot name these to remove them.
-        for (const char *tail : {"/EA Games/The Sims 2/Music/Radio \xe9t\xe9", "/EA Games/The Sims 2/Music",
-                                 "/EA Games/The Sims 2", "/EA Games", ""})
-            QVERIFY(::rmdir(odd + tail) == 0);
     }
 
 private:

@@ -78,6 +78,18 @@ private:
     Kind m_kind;
     bool m_made = false;
 };
+// The whole value of an extended attribute; empty when there is none.
+QByteArray attribute(const QByteArray &path, const char *name)
+{
+    const ssize_t size = ::getxattr(path.constData(), name, nullptr, 0);
+    if (size <= 0)
+        return {};
+    QByteArray value(qsizetype(size), Qt::Uninitialized);
+    const ssize_t got = ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+    value.truncate(qsizetype(std::max<ssize_t>(got, 0)));
+    return value;
+}
+
 } // namespace
 
 class TestMedia : public QObject
@@ -525,38 +537,69 @@ private slots:
     }
 
     // A save keeps the old file's extended attributes, its access control list
-    // among them, as it keeps its mode.
+    // among them, as it keeps its mode: short ones, and ones longer than the
+    // first guess of their size, which are asked for again at their own size.
+    void saveKeepsExtendedAttributes_data()
+    {
+        QTest::addColumn<int>("noteSize");
+        QTest::addColumn<int>("aclUsers"); // named users in the list, each 8 bytes
+        QTest::newRow("short") << 4 << 1;
+        QTest::newRow("over 256 bytes") << 1000 << 40;
+    }
     void saveKeepsExtendedAttributes()
     {
+        QFETCH(int, noteSize);
+        QFETCH(int, aclUsers);
         GameFolder game;
         const QString file = game.makeDir("Config") + "/userStartup.cheat";
         GameFolder::write(file, "old");
         const QByteArray name = QFile::encodeName(file);
         QCOMPARE(::chmod(name.constData(), 0640), 0);
-        if (::setxattr(name.constData(), "user.tavelin.note", "kept", 4, 0) != 0)
+        QByteArray note(noteSize, 'n');
+        if (::setxattr(name.constData(), "user.tavelin.note", note.constData(), size_t(note.size()), 0) != 0)
             QSKIP("This file system has no user attributes.");
-        // An access control list: the owner, user 65534 with read, the group, the
-        // mask and everyone else (the kernel's own format, version 2).
+        // An access control list: the owner, named users with read, the group,
+        // the mask and everyone else (the kernel's own format, version 2).
         struct Entry { quint16 tag; quint16 perm; quint32 id; };
-        const Entry entries[] = {{0x01, 6, quint32(-1)}, {0x02, 4, 65534}, {0x04, 4, quint32(-1)},
-                                 {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}};
+        std::vector<Entry> entries{{0x01, 6, quint32(-1)}};
+        for (int i = 0; i < aclUsers; ++i)
+            entries.push_back({0x02, 4, quint32(60000 + i)});
+        entries.insert(entries.end(), {{0x04, 4, quint32(-1)}, {0x10, 4, quint32(-1)}, {0x20, 0, quint32(-1)}});
         QByteArray acl("\x02\0\0\0", 4);
-        acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
+        acl.append(reinterpret_cast<const char *>(entries.data()), qsizetype(entries.size() * sizeof(Entry)));
         const bool hasAcl =
             ::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
 
         QCOMPARE(replaceFileContents(file, "new"), QString());
         QCOMPARE(GameFolder::read(file), QByteArray("new"));
-        char value[256];
-        const ssize_t n = ::getxattr(name.constData(), "user.tavelin.note", value, sizeof value);
-        QCOMPARE(QByteArray(value, int(std::max<ssize_t>(n, 0))), QByteArray("kept"));
-        if (hasAcl) {
-            const ssize_t m = ::getxattr(name.constData(), "system.posix_acl_access", value, sizeof value);
-            QCOMPARE(QByteArray(value, int(std::max<ssize_t>(m, 0))), acl);
-        }
+        QCOMPARE(attribute(name, "user.tavelin.note"), note);
+        if (hasAcl)
+            QCOMPARE(attribute(name, "system.posix_acl_access"), acl);
         struct stat st;
         QCOMPARE(::stat(name.constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    }
+
+    // An attribute that cannot be given to the new file fails the save: the old
+    // file stays, with its attributes, rather than be replaced by one without.
+    void failedAttributeCopyFailsTheSave()
+    {
+        if (!Fault::available())
+            QSKIP("Run through ctest: the fault shim is preloaded there.");
+        GameFolder game;
+        const QString file = game.makeDir("Config") + "/userStartup.cheat";
+        GameFolder::write(file, "old");
+        const QByteArray name = QFile::encodeName(file);
+        if (::setxattr(name.constData(), "user.tavelin.note", "kept", 4, 0) != 0)
+            QSKIP("This file system has no user attributes.");
+        {
+            const Fault noAttributes(Fault::SetAttribute, "5");
+            QCOMPARE(replaceFileContents(file, "new"), qt_error_string(EIO));
+        }
+        QCOMPARE(GameFolder::read(file), QByteArray("old"));
+        QCOMPARE(attribute(name, "user.tavelin.note"), QByteArray("kept"));
+        QCOMPARE(QDir(game.game() + "/Config").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"userStartup.cheat"});
     }
 
     void killedCopyLeavesOnlyItsOwnTemporary_data()
@@ -673,19 +716,20 @@ private slots:
         QCOMPARE(GameFolder::read(dir + "/target.mp3"), QByteArray("old"));
     }
 
-    // What Import takes: a plain file that exists and is not hidden, copied into
-    // the station under its own name.
+    // What Import takes: a plain file of the mode's kind that exists and is not
+    // hidden, copied into the station under its own name; the rest is refused
+    // with its reason and nothing is copied.
     void importRules_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("imported");
         QTest::addColumn<QString>("reason");
         QTest::newRow("plain file") << "Song.mp3" << true << "";
-        QTest::newRow("other extension") << "notes.txt" << true << "";
+        QTest::newRow("other extension") << "notes.txt" << false << wrongExtensionReason("mp3");
         QTest::newRow("hidden") << ".Song.mp3" << false << "Hidden files are not imported.";
         QTest::newRow("missing") << "Gone.mp3" << false << "There is no such file.";
         QTest::newRow("folder") << "Folder.mp3" << false << "It is a folder, not a file.";
-        QTest::newRow("pipe") << "Pipe.mp3" << false << "It is not a plain file.";
+        QTest::newRow("pipe") << "Pipe.mp3" << false << "It is a pipe, not a plain file.";
     }
     void importRules()
     {
@@ -697,18 +741,24 @@ private slots:
         const QString from = game.home() + "/Downloads";
         QDir().mkpath(from);
         for (const char *file : {"Song.mp3", "notes.txt", ".Song.mp3"})
-            GameFolder::write(from + '/' + file, file);
+            GameFolder::write(from + '/' + file, QByteArray("ID3") + file);
         QDir().mkpath(from + "/Folder.mp3");
         QCOMPARE(::mkfifo(QFile::encodeName(from + "/Pipe.mp3").constData(), 0600), 0);
 
         const QString source = from + '/' + name;
-        QCOMPARE(importTarget(source, station), station + '/' + name);
-        const CopyResult result = importTrack(source, station);
-        QCOMPARE(result.ok(), imported);
-        QCOMPARE(result.reason, reason);
+        FakeDialogs dialogs;
+        const ImportPlan plan = planImport({QFile::encodeName(source)}, station, u"mp3"_s, dialogs);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(plan.copies.size(), imported ? 1 : 0);
+        QCOMPARE(plan.refused.size(), imported ? 0 : 1);
+        if (!imported) {
+            QCOMPARE(plan.refused.constFirst().reason, reason);
+        } else {
+            QCOMPARE(plan.copies.constFirst().target, station + '/' + name);
+            QCOMPARE(copyIntoStation(plan.copies.constFirst()).status, CopyResult::Copied);
+            QCOMPARE(GameFolder::read(station + '/' + name), "ID3" + name.toUtf8());
+        }
         QCOMPARE(QFileInfo::exists(station + '/' + name), imported);
-        if (imported)
-            QCOMPARE(GameFolder::read(station + '/' + name), name.toUtf8());
     }
 
     // A track that is a link to a file elsewhere (the player's music library) is
@@ -733,7 +783,7 @@ private slots:
         const QString source = game.home() + "/Downloads/Song.mp3";
         GameFolder::write(source, "the new song");
 
-        QCOMPARE(importTrack(source, station).status, CopyResult::Copied);
+        QCOMPARE(copyIntoStation({QFile::encodeName(source), track}).status, CopyResult::Copied);
         QVERIFY(!QFileInfo(track).isSymLink());
         QCOMPARE(GameFolder::read(track), QByteArray("the new song"));
         QCOMPARE(GameFolder::read(library + "/Song.mp3"), QByteArray("the library's own song"));
@@ -810,10 +860,10 @@ private slots:
         QTest::newRow("missing") << "Gone.mp3"_ba << "mp3" << refused << "There is no such file.";
         QTest::newRow("dangling link") << "Dangling.mp3"_ba << "mp3" << refused << "There is no such file.";
         QTest::newRow("folder") << "Folder.mp3"_ba << "mp3" << refused << "It is a folder, not a file.";
-        QTest::newRow("pipe") << "Pipe.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
-        QTest::newRow("link to a pipe") << "PipeLink.mp3"_ba << "mp3" << refused << "It is a pipe, not a file.";
+        QTest::newRow("pipe") << "Pipe.mp3"_ba << "mp3" << refused << "It is a pipe, not a plain file.";
+        QTest::newRow("link to a pipe") << "PipeLink.mp3"_ba << "mp3" << refused << "It is a pipe, not a plain file.";
         QTest::newRow("link to a device") << "DeviceLink.mp3"_ba << "mp3" << refused
-                                          << "It is a device, not a file.";
+                                          << "It is a device, not a plain file.";
     }
     void importCheck()
     {
@@ -972,7 +1022,7 @@ private slots:
         for (const ImportPlan::Refusal &r : plan.refused)
             refused << QFileInfo(r.source).fileName() + ": " + r.reason;
         QCOMPARE(refused, (QStringList{"Tune.ogg: The game plays only files ending in .mp3 here.",
-                                       "Pipe.mp3: It is a pipe, not a file.",
+                                       "Pipe.mp3: It is a pipe, not a plain file.",
                                        "Gone.mp3: There is no such file."}));
         // A name that is not text is reached by its bytes.
         QCOMPARE(copyNativeFileReplacing(plan.copies.at(2).source, plan.copies.at(2).target, {},

@@ -2,6 +2,7 @@
 #include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMimeData>
@@ -60,8 +61,16 @@ private slots:
             GameFolder::write(m_movies + "/tvChildren/Show.avi", "show");
             GameFolder::write(m_movies + "/tvChildren/Song.mp3", "song");
         });
+        // Every test checks the two lists' models keep Qt's rules as they change.
+        for (QListView *list : {stations(), tracks()})
+            m_modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
-    void cleanup() { m_w.stop(); }
+    void cleanup()
+    {
+        m_modelTesters.clear();
+        m_w.stop();
+    }
 
     void stationLists()
     {
@@ -660,11 +669,11 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         const QString box = m_w.dialogs->messages[0].text;
-        QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a file."_s));
+        QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a plain file."_s));
         QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
         QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));
         if (::geteuid() == 0)
-            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a file."_s));
+            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a plain file."_s));
         QVERIFY(!box.contains(u"good.mp3"_s));
         QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
@@ -824,6 +833,7 @@ private:
         return out;
     }
 
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_modelTesters;
     WindowFixture m_w;
     QString m_music;
     QString m_movies;

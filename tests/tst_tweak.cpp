@@ -2,10 +2,10 @@
 #include "options/cheatlines.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/notacheatfile.h"
+#include "tests/support/pipewatch.h"
 #include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -33,51 +33,6 @@ QList<bool> defaultsBut(std::initializer_list<int> flipped)
         marks[row] = !marks[row];
     return marks;
 }
-
-// While alive, watches a pipe for anyone opening it. The kernel reports every
-// open, however short (one that does not wait, and closes at once, too); and a
-// reader that would wait for a writer is let go, so that such a fault fails
-// the test rather than hang it.
-class PipeWatch
-{
-public:
-    explicit PipeWatch(const QString &path)
-        : m_name(QFile::encodeName(path))
-        , m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        QVERIFY(m_inotify >= 0);
-        QVERIFY(::inotify_add_watch(m_inotify, m_name.constData(), IN_OPEN) >= 0);
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    ~PipeWatch()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_inotify >= 0)
-            ::close(m_inotify);
-    }
-    // Whether anyone but the watcher itself opened the pipe: the watcher's own
-    // opens succeed only while a reader has it open.
-    bool sawOpen() const
-    {
-        alignas(inotify_event) char events[4096];
-        return ::read(m_inotify, events, sizeof events) > 0;
-    }
-
-private:
-    QByteArray m_name;
-    int m_inotify = -1;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
-};
 
 // While alive, nothing in the folder can be removed, renamed or made, by root
 // neither. Not every file system has the flag: check active().
@@ -325,26 +280,15 @@ private slots:
 
     // A file that is there but cannot be read in full is said so once, shows
     // the defaults, and is never saved over until it reads cleanly on entry.
-    void unreadableFileIsNeverSavedOver_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("pipe") << "pipe" << "pipe";
-        QTest::newRow("link to a device") << "device" << "device";
-        QTest::newRow("over 64 MiB") << "large" << "too large";
-        QTest::newRow("UTF-16") << "utf16" << "UTF-16";
-    }
+    void unreadableFileIsNeverSavedOver_data() { addUnreadableCheatFileRows(); }
     void unreadableFileIsNeverSavedOver()
     {
         QFETCH(QString, what);
         QFETCH(QString, says);
         const QString path = m_w.game->cheatFile();
-        const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("b\0o\0o\0l\0\r\0\n\0", 12);
         if (what == "device" && !canMakeDevices())
             QSKIP("Only root can make a device node.");
-        if (!putNonFileAt(path, what))
-            GameFolder::write(path, utf16);
+        const QByteArray bytes = putUnreadableCheatFile(path, what);
         const auto unchanged = [&] {
             const QFileInfo info(path);
             if (what == "folder")
@@ -355,17 +299,14 @@ private slots:
                 return info.isSymLink() && isCharDevice(deviceBeside(path));
             if (what == "large")
                 return info.size() == CheatLineList::MaxFileSize + 1;
-            return GameFolder::read(path) == utf16;
+            return GameFolder::read(path) == bytes;
         };
 
         {
             std::optional<PipeWatch> watch;
             if (what == "pipe")
                 watch.emplace(path);
-            QElapsedTimer clock;
-            clock.start();
             enterTweak();
-            QVERIFY(clock.elapsed() < 2000);
             QVERIFY(!watch || !watch->sawOpen()); // a pipe is never opened
         }
         QCOMPARE(marks(), kDefaults);

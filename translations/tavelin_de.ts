@@ -309,6 +309,10 @@ Wählen Sie eine mit --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Sie hat sich beim Löschen geändert.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Die Datei konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ geändert %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Diese Datei gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>Es ist eine Pipe, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>Es ist ein Gerät, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ geändert %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Es ist keine normale Datei.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Versteckte Dateien werden nicht importiert.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Diese Datei gibt es nicht.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Die Datei konnte nicht kopiert werden.</translation>
     </message>
@@ -621,10 +593,6 @@ geändert %2</translation>
     <message>
         <source>To: %1</source>
         <translation>Nach: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Die Datei konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>%1 Files</source>

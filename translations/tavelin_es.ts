@@ -309,6 +309,10 @@ Indica una con --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Cambió mientras se eliminaba.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>No se pudo eliminar el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ modificada el %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>No existe ese archivo.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>Es una tubería, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>Es un dispositivo, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ modificada el %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Los archivos ocultos no se importan.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>No existe ese archivo.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>No se pudo copiar el archivo.</translation>
     </message>
@@ -621,10 +593,6 @@ modificada el %2</translation>
     <message>
         <source>To: %1</source>
         <translation>A: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>No se pudo eliminar el archivo.</translation>
     </message>
     <message>
         <source>%1 Files</source>

@@ -309,6 +309,10 @@ Indiquez-en une avec --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Il a changé pendant sa suppression.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ modifié le %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Ce fichier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>C&apos;est un tube, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>C&apos;est un périphérique, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ modifié le %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Les fichiers cachés ne sont pas importés.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Ce fichier n&apos;existe pas.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Le fichier n&apos;a pas pu être copié.</translation>
     </message>
@@ -621,10 +593,6 @@ modifié le %2</translation>
     <message>
         <source>To: %1</source>
         <translation>Vers : %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>%1 Files</source>

@@ -309,6 +309,10 @@ Indicane una con --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>È cambiato durante la rimozione.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Impossibile eliminare il file.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ modificata il %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Il file non esiste.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>È una cartella, non un file.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>È una pipe, non un file.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>È un dispositivo, non un file.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Non è un file normale.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ modificata il %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>È una cartella, non un file.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Non è un file normale.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>I file nascosti non vengono importati.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Il file non esiste.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Impossibile copiare il file.</translation>
     </message>
@@ -621,10 +593,6 @@ modificata il %2</translation>
     <message>
         <source>To: %1</source>
         <translation>A: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Impossibile eliminare il file.</translation>
     </message>
     <message>
         <source>%1 Files</source>

@@ -309,6 +309,10 @@ Kies er een met --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Het is gewijzigd tijdens het verwijderen.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Het bestand kon niet worden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ gewijzigd %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Dit bestand bestaat niet.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Het is een map, geen bestand.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>Het is een pipe, geen bestand.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>Het is een apparaat, geen bestand.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ gewijzigd %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Het is een map, geen bestand.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Het is geen gewoon bestand.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Verborgen bestanden worden niet geïmporteerd.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Dit bestand bestaat niet.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Het bestand kon niet worden gekopieerd.</translation>
     </message>
@@ -621,10 +593,6 @@ gewijzigd %2</translation>
     <message>
         <source>To: %1</source>
         <translation>Naar: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Het bestand kon niet worden verwijderd.</translation>
     </message>
     <message>
         <source>%1 Files</source>

@@ -309,6 +309,10 @@ Wskaż jedną za pomocą --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Zmienił się podczas usuwania.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Nie udało się usunąć pliku.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ zmieniono %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Nie ma takiego pliku.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>To folder, a nie plik.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>To potok, a nie plik.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>To urządzenie, a nie plik.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ zmieniono %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>To folder, a nie plik.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>To nie jest zwykły plik.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Pliki ukryte nie są importowane.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Nie ma takiego pliku.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Nie udało się skopiować pliku.</translation>
     </message>
@@ -621,10 +593,6 @@ zmieniono %2</translation>
     <message>
         <source>To: %1</source>
         <translation>Do: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Nie udało się usunąć pliku.</translation>
     </message>
     <message>
         <source>%1 Files</source>

@@ -309,6 +309,10 @@ Escolha uma com --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Ele mudou enquanto era removido.</translation>
     </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Não foi possível excluir o arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -359,22 +363,6 @@ alterada em %2</translation>
     <message>
         <source>There is no such file.</source>
         <translation>Esse arquivo não existe.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>É uma pasta, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>É um pipe, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>É um dispositivo, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -595,22 +583,6 @@ alterada em %2</translation>
 <context>
     <name>Media</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>É uma pasta, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>It is not a plain file.</source>
-        <translation>Não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <source>Hidden files are not imported.</source>
-        <translation>Arquivos ocultos não são importados.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Esse arquivo não existe.</translation>
-    </message>
-    <message>
         <source>The file could not be copied.</source>
         <translation>Não foi possível copiar o arquivo.</translation>
     </message>
@@ -621,10 +593,6 @@ alterada em %2</translation>
     <message>
         <source>To: %1</source>
         <translation>Para: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be deleted.</source>
-        <translation>Não foi possível excluir o arquivo.</translation>
     </message>
     <message>
         <source>%1 Files</source>

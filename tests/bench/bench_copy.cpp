@@ -5,6 +5,7 @@
 // Run: tavelin_bench_copy [--full] [scratch folder]
 // (--full: 200 MB and more pairs; point the folder at btrfs or XFS to see clones.)
 #include "media/filecopy.h"
+#include "media/importrules.h"
 
 #include "tests/bench/pairedruns.h"
 
@@ -115,7 +116,7 @@ int main(int argc, char *argv[])
     char what[80];
     std::snprintf(what, sizeof what, "Import of %d MB (cp && sync)", megabytes);
     const PairedRuns import = runTimedPairs(
-        pairs, ours(imported, [&] { return importTrack(source, station); }), floor);
+        pairs, ours(imported, [&] { return copyIntoStation({QFile::encodeName(source), imported}); }), floor);
     if (!ok)
         return 1;
     reportPairs(what, import, Goal{1.0, Judged::Wall});

@@ -10,6 +10,8 @@
 //                                    without locks
 //   TAVELIN_FAULT_NO_CLONE=1         ioctl(FICLONE) fails with EOPNOTSUPP, as on
 //                                    ext4 and tmpfs, whatever the test's disk
+//   TAVELIN_FAULT_SETXATTR=<errno>   fsetxattr fails (an attribute the new file
+//                                    cannot take)
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -141,4 +143,17 @@ int open64(const char *path, int flags, ...)
         va_end(args);
     }
     return openWith("open64", &real, path, flags, mode);
+}
+
+int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags)
+{
+    static int (*real)(int, const char *, const void *, size_t, int);
+    const int error = fault("TAVELIN_FAULT_SETXATTR");
+    if (error) {
+        errno = error;
+        return -1;
+    }
+    if (!real)
+        *(void **)&real = next("fsetxattr");
+    return real(fd, name, value, size, flags);
 }

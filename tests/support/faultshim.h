@@ -14,6 +14,7 @@ public:
     static constexpr const char *NoTmpFile = "TAVELIN_FAULT_NO_TMPFILE";
     static constexpr const char *NoLocks = "TAVELIN_FAULT_NO_LOCKS";
     static constexpr const char *NoClone = "TAVELIN_FAULT_NO_CLONE";
+    static constexpr const char *SetAttribute = "TAVELIN_FAULT_SETXATTR";
 
     static bool available() { return dlsym(RTLD_DEFAULT, "tavelin_faultshim_loaded") != nullptr; }
 

@@ -39,3 +39,33 @@ inline bool putNonFileAt(const QString &path, const QString &what)
     }
     return false;
 }
+
+// The cheat files that are there but cannot be read in full, one table for
+// every level of test: "what" is putUnreadableCheatFile's kind, "says" a part
+// of the reason the player is given.
+inline void addUnreadableCheatFileRows()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("folder") << "folder" << "folder";
+    QTest::newRow("pipe") << "pipe" << "pipe";
+    QTest::newRow("link to a device") << "device" << "device";
+    QTest::newRow("over 64 MiB") << "large" << "too large";
+    QTest::newRow("UTF-16, little-endian") << "utf16le.cheat" << "UTF-16 (little-endian)";
+    QTest::newRow("UTF-16, big-endian") << "utf16be.cheat" << "UTF-16 (big-endian)";
+    QTest::newRow("UTF-32, little-endian") << "utf32le.cheat" << "UTF-32 (little-endian)";
+    QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark.cheat" << "UTF-16 (little-endian)";
+    QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark.cheat" << "UTF-16 (big-endian)";
+}
+
+// Puts a row's kind at `path`: what putNonFileAt makes, or else the text of
+// that name in tests/data/encodings, whose bytes are returned (empty for the
+// others).
+inline QByteArray putUnreadableCheatFile(const QString &path, const QString &what)
+{
+    if (putNonFileAt(path, what))
+        return {};
+    const QByteArray bytes = GameFolder::read(QStringLiteral(TAVELIN_TEST_DATA "/encodings/") + what);
+    GameFolder::write(path, bytes);
+    return bytes;
+}
