@@ -149,6 +149,8 @@ void MainWindow::buildControls()
         if (const char *name = c.accessible.name ? c.accessible.name : c.caption)
             c.widget->setAccessibleName(tr(name));
         c.widget->setAccessibleDescription(tr(c.accessible.description));
+        // What a screen reader says of a control, a pointer resting on it shows.
+        c.widget->setToolTip(c.widget->accessibleDescription());
         if (auto *button = qobject_cast<QPushButton *>(c.widget)) {
             button->setText(tr(c.caption));
             // Return and Enter press the focused button (see eventFilter); Qt's
@@ -187,6 +189,7 @@ void MainWindow::buildControls()
     m_preview->setObjectName(QStringLiteral("Image1"));
     m_preview->setAccessibleName(m_previewFrame->accessibleName());
     m_preview->setAccessibleDescription(m_previewFrame->accessibleDescription());
+    m_preview->setToolTip(m_previewFrame->toolTip());
     m_preview->setGeometry(m_previewFrame->contentsRect());
     m_preview->setScaledContents(true);
     m_preview->setAlignment(Qt::AlignCenter);
