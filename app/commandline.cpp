@@ -168,14 +168,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     // The value's name, as --help shows it after the option, in the texts too.
-    const QString folder = QCoreApplication::translate("CommandLine", "dir");
-    const QString inBrackets = QLatin1Char('<') + folder + QLatin1Char('>');
+    const QString valueName = QCoreApplication::translate("CommandLine", "dir");
+    const QString inBrackets = QLatin1Char('<') + valueName + QLatin1Char('>');
     const QCommandLineOption documents(
         QStringLiteral("documents"),
         QCoreApplication::translate("CommandLine", "Use the game in %1 instead of looking for it: a documents folder (for "
                        "example a Wine prefix's), its \"EA Games\" folder, or the game's folder itself.")
             .arg(inBrackets),
-        folder);
+        valueName);
     parser.addOption(documents);
     const QCommandLineOption gameFolder(
         QStringLiteral("game-folder"),
@@ -183,7 +183,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                        "--documents holds several editions. A name alone is taken in that folder's "
                        "\"EA Games\".")
             .arg(inBrackets),
-        folder);
+        valueName);
     parser.addOption(gameFolder);
 
     const QStringList own = withoutQtOptions(arguments.isEmpty() ? QStringList{ProgramName} : arguments);
@@ -270,7 +270,8 @@ CommandLine withDisplayChecked(const CommandLine &command, const QByteArrayList 
     }
     // Qt tries each of "name;name…" in turn; one that needs no display will do.
     for (const QByteArray &platform : platforms.isEmpty() ? QByteArrayList{"xcb"} : platforms.split(';')) {
-        const QByteArray name = platform.section(':', 0, 0).trimmed();
+        const qsizetype colon = platform.indexOf(':');
+        const QByteArray name = (colon < 0 ? platform : platform.left(colon)).trimmed();
         if (name != "xcb" && !name.startsWith("wayland"))
             return command;
     }
