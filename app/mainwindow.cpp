@@ -10,6 +10,8 @@
 #include "game/gamepaths.h"
 #include "game/gamesearch.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -57,12 +60,63 @@ QString gameFolderInUse(const QString &gameFolder)
         + MainWindow::tr("To choose another, right-click the window.");
 }
 
+// What a screen reader is told of the window itself: a frame with a title, not
+// a bare filler, and its controls in reading order, top to bottom and left to
+// right. The order of a widget's children is their stacking order, which has
+// the mode buttons last to first.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(readingOrder().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = readingOrder();
+        return index >= 0 && index < children.size()
+            ? QAccessible::queryAccessibleInterface(children.at(index))
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(readingOrder().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    // The children Qt itself would list, the context menu aside.
+    QList<QWidget *> readingOrder() const
+    {
+        QList<QWidget *> children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !qobject_cast<QMenu *>(child))
+                children << child;
+        }
+        std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        return children;
+    }
+};
+
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MainWindow") && qobject_cast<MainWindow *>(object))
+        return new WindowAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
     : QWidget(parent)
     , m_dialogs(seam)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setGameFolder({});
@@ -149,9 +203,12 @@ void MainWindow::buildControls()
         if (const char *name = c.accessible.name ? c.accessible.name : c.caption)
             c.widget->setAccessibleName(tr(name));
         c.widget->setAccessibleDescription(tr(c.accessible.description));
-        // What a screen reader says of a control, a pointer resting on it shows.
-        c.widget->setToolTip(c.widget->accessibleDescription());
         if (auto *button = qobject_cast<QPushButton *>(c.widget)) {
+            // What a screen reader says of a button, a pointer resting on it
+            // shows. The lists and the tree keep their rows' own tooltips (a
+            // name too long to show whole), the hint line the details of a
+            // game that was not found.
+            button->setToolTip(button->accessibleDescription());
             button->setText(tr(c.caption));
             // Return and Enter press the focused button (see eventFilter); Qt's
             // auto-default would do it too, but draws the button as the default.
@@ -189,6 +246,7 @@ void MainWindow::buildControls()
     m_preview->setObjectName(QStringLiteral("Image1"));
     m_preview->setAccessibleName(m_previewFrame->accessibleName());
     m_preview->setAccessibleDescription(m_previewFrame->accessibleDescription());
+    m_previewFrame->setToolTip(m_previewFrame->accessibleDescription());
     m_preview->setToolTip(m_previewFrame->toolTip());
     m_preview->setGeometry(m_previewFrame->contentsRect());
     m_preview->setScaledContents(true);

@@ -237,8 +237,10 @@ private slots:
         QTest::newRow("German: Sie, not du") << "de" << R"(\b(du|dich|dir|dein\w*)\b)";
         QTest::newRow("German: Body Shop, Schaltflächen")
             << "de" << R"(Bodyshop|Knöpfe|Standardwerte|in Ordnung gehalten|\bKopiere\b)";
+        // Its imperatives are the descriptions' third person too ("Elige un
+        // color"): the forms that can only be tú, and the sentences that were.
         QTest::newRow("Spanish: usted, not tú")
-            << "es" << R"(\b(Indica|Inicia|Elige|[Uu]sa|Pulsa|Prueba|[Hh]az|quieres|puedes|tus?)\b)";
+            << "es" << R"(\b(quieres|puedes|tienes|tus?|tú)\b|[Ii]nicia el juego|usa Examinar|Elige la carpeta|Indica una)";
         QTest::newRow("Spanish: no calque") << "es" << R"(jugada más recientemente)";
         QTest::newRow("Brazilian Portuguese: você, not tu") << "pt_BR" << R"(\b(tu|teu|tua|teus|tuas)\b)";
         QTest::newRow("Brazilian Portuguese: no calque") << "pt_BR" << R"(jogada mais recentemente)";
@@ -263,6 +265,9 @@ private slots:
         QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
         QStringList found;
         for (const Entry &e : readTs(QStringLiteral(TAVELIN_TS_DIR "/tavelin_") + language + QStringLiteral(".ts"))) {
+            // A list of search words ("Sims;musique;…") is not a sentence.
+            if (!e.translation.contains(QLatin1Char(' ')))
+                continue;
             const QRegularExpressionMatch match = pattern.match(e.translation);
             if (match.hasMatch())
                 found << QStringLiteral("\"") + match.captured() + QStringLiteral("\" in \"") + e.translation

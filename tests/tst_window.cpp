@@ -370,8 +370,10 @@ private slots:
             QVERIFY2(a, control);
             QCOMPARE(a->text(QAccessible::Name), name);
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), control);
-            // A pointer resting on it shows the same.
-            QCOMPARE(w->toolTip(), a->text(QAccessible::Description));
+            // A pointer resting on a button or the preview shows the same.
+            if (qobject_cast<QAbstractButton *>(w) || QByteArray(control).startsWith("Picture")
+                || QByteArray(control).startsWith("Image"))
+                QCOMPARE(w->toolTip(), a->text(QAccessible::Description));
         }
         // Hovering over Import shows what it does.
         auto *import = m_w.control("Command2");
@@ -384,6 +386,46 @@ private slots:
         m_w.click("Option3");
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w.control("Label1"))->text(QAccessible::Name),
                  QStringLiteral("Use these options to change how the game runs."));
+    }
+
+    // A screen reader meets a frame, and the controls in reading order: the
+    // mode buttons from Music to Body Shop, then the lists below them; every
+    // option row can be ticked, ticked or not.
+    void screenReadersReadTheWindowInOrder()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_w.form.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QStringList order;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QVERIFY(child);
+            QCOMPARE(window->indexOfChild(child), i);
+            QCOMPARE(child->parent(), window);
+            order << child->object()->objectName();
+        }
+        const auto at = [&order](const char *name) { return order.indexOf(QLatin1String(name)); };
+        for (const char *name : {"Option1", "Option2", "Option3", "Option4", "List2", "List3", "Label1"})
+            QVERIFY2(at(name) >= 0, name);
+        QVERIFY(at("Option1") < at("Option2") && at("Option2") < at("Option3")
+                && at("Option3") < at("Option4"));
+        QVERIFY(at("Option4") < at("List2") && at("List2") < at("List3") && at("List3") < at("Label1"));
+
+        m_w.click("Option3");
+        auto *tree = m_w.control<QTreeWidget>("TreeView1");
+        QAccessibleInterface *treeAccess = QAccessible::queryAccessibleInterface(tree);
+        QVERIFY(treeAccess && treeAccess->tableInterface());
+        int ticked = 0, unticked = 0;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QAccessibleInterface *cell = treeAccess->tableInterface()->cellAt(row, 0);
+            QVERIFY(cell);
+            const QString name = cell->text(QAccessible::Name);
+            QVERIFY2(cell->state().checkable, qPrintable(name));
+            const bool on = tree->topLevelItem(row)->checkState(0) == Qt::Checked;
+            QCOMPARE(bool(cell->state().checked), on);
+            (on ? ticked : unticked)++;
+        }
+        QVERIFY(ticked > 0 && unticked > 0);
     }
 
     void changeColourStartsOnTheCurrentColour()

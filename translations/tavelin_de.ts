@@ -394,7 +394,7 @@ geändert %2</translation>
     <name>GameSearch</name>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation>Kein Spielordner gefunden. Starten Sie das Spiel einmal, oder wählen Sie ihn per Rechtsklick.</translation>
+        <translation>Kein Spielordner gefunden. Spiel einmal starten oder per Rechtsklick wählen.</translation>
     </message>
     <message>
         <source>Looked in “EA Games” for %1, or a folder named with “Sims” and “2” that holds the game’s folders, in:</source>
@@ -464,7 +464,7 @@ geändert %2</translation>
     </message>
     <message>
         <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
-        <translation>Drücken Sie „F5“ in „Die Sims 2 Body Shop“, um die gewählte Farbe zu nutzen.</translation>
+        <translation>Drücken Sie „F5“ in „Die Sims 2 Body Shop“, um die Farbe zu nutzen.</translation>
     </message>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
@@ -476,7 +476,7 @@ geändert %2</translation>
     </message>
     <message>
         <source>No game folder found. To choose it, right-click the window.</source>
-        <translation>Kein Spielordner gefunden. Klicken Sie zum Auswählen mit der rechten Maustaste in das Fenster.</translation>
+        <translation>Kein Spielordner gefunden. Zum Auswählen mit der rechten Maustaste in das Fenster klicken.</translation>
     </message>
     <message>
         <source>Game folder: %1</source>
@@ -484,7 +484,7 @@ geändert %2</translation>
     </message>
     <message>
         <source>To choose another, right-click the window.</source>
-        <translation>Für einen anderen klicken Sie mit der rechten Maustaste in das Fenster.</translation>
+        <translation>Für einen anderen mit der rechten Maustaste in das Fenster klicken.</translation>
     </message>
     <message>
         <source>Stations</source>

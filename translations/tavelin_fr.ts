@@ -394,7 +394,7 @@ modifié le %2</translation>
     <name>GameSearch</name>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation>Aucun dossier du jeu trouvé. Lancez le jeu une fois, ou faites un clic droit pour le choisir.</translation>
+        <translation>Aucun dossier du jeu. Lancez le jeu ou choisissez-le d’un clic droit.</translation>
     </message>
     <message>
         <source>Looked in “EA Games” for %1, or a folder named with “Sims” and “2” that holds the game’s folders, in:</source>
