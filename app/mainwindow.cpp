@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/accessibility.h"
 #include "app/bodyshopmode.h"
 #include "app/listbox.h"
 #include "app/mediamode.h"
@@ -10,8 +11,6 @@
 #include "game/gamepaths.h"
 #include "game/gamesearch.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -25,7 +24,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -60,63 +58,13 @@ QString gameFolderInUse(const QString &gameFolder)
         + MainWindow::tr("To choose another, right-click the window.");
 }
 
-// What a screen reader is told of the window itself: a frame with a title, not
-// a bare filler, and its controls in reading order, top to bottom and left to
-// right. The order of a widget's children is their stacking order, which has
-// the mode buttons last to first.
-class WindowAccessible : public QAccessibleWidget
-{
-public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    int childCount() const override { return int(readingOrder().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> children = readingOrder();
-        return index >= 0 && index < children.size()
-            ? QAccessible::queryAccessibleInterface(children.at(index))
-            : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(readingOrder().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
-    }
-
-private:
-    // The children Qt itself would list, the context menu aside.
-    QList<QWidget *> readingOrder() const
-    {
-        QList<QWidget *> children;
-        for (QObject *object : widget()->children()) {
-            auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !qobject_cast<QMenu *>(child))
-                children << child;
-        }
-        std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {
-            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-        });
-        return children;
-    }
-};
-
-QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("MainWindow") && qobject_cast<MainWindow *>(object))
-        return new WindowAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
     : QWidget(parent)
     , m_dialogs(seam)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setGameFolder({});

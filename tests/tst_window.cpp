@@ -414,18 +414,43 @@ private slots:
         m_w.click("Option3");
         auto *tree = m_w.control<QTreeWidget>("TreeView1");
         QAccessibleInterface *treeAccess = QAccessible::queryAccessibleInterface(tree);
-        QVERIFY(treeAccess && treeAccess->tableInterface());
+        QVERIFY(treeAccess);
+        QCOMPARE(treeAccess->role(), QAccessible::Tree);
+        // The header first, as the tree's own focus events count it.
+        QCOMPARE(treeAccess->childCount(), tree->topLevelItemCount() + 1);
+        QCOMPARE(treeAccess->child(0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(treeAccess->child(0)->text(QAccessible::Name), QStringLiteral("Start-up options"));
         int ticked = 0, unticked = 0;
         for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            QAccessibleInterface *cell = treeAccess->tableInterface()->cellAt(row, 0);
+            QAccessibleInterface *cell = treeAccess->child(row + 1);
             QVERIFY(cell);
+            QCOMPARE(treeAccess->child(row + 1), cell); // the same each time
+            QCOMPARE(treeAccess->indexOfChild(cell), row + 1);
+            QCOMPARE(cell->parent(), treeAccess);
             const QString name = cell->text(QAccessible::Name);
+            QCOMPARE(name, tree->topLevelItem(row)->text(0));
+            // A check box, ticked or not: Qt 6.4 tells AT-SPI of no checkable
+            // state, but every screen reader knows a check box can be ticked.
+            QCOMPARE(cell->role(), QAccessible::CheckBox);
             QVERIFY2(cell->state().checkable, qPrintable(name));
             const bool on = tree->topLevelItem(row)->checkState(0) == Qt::Checked;
             QCOMPARE(bool(cell->state().checked), on);
             (on ? ticked : unticked)++;
         }
         QVERIFY(ticked > 0 && unticked > 0);
+        // The row the keyboard is on is the one in focus.
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        tree->setCurrentItem(tree->topLevelItem(2));
+        QCOMPARE(treeAccess->focusChild(), treeAccess->child(3));
+        QVERIFY(treeAccess->child(3)->state().focused);
+        // A screen reader's toggle ticks the row as a click does.
+        QAccessibleActionInterface *action = treeAccess->child(1)->actionInterface();
+        QVERIFY(action);
+        const Qt::CheckState before = tree->topLevelItem(0)->checkState(0);
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(tree->topLevelItem(0)->checkState(0) != before);
+        QCOMPARE(bool(treeAccess->child(1)->state().checked), tree->topLevelItem(0)->checkState(0) == Qt::Checked);
     }
 
     void changeColourStartsOnTheCurrentColour()

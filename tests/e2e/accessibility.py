@@ -72,11 +72,12 @@ for i, (depth, role, name, _, _) in enumerate(nodes):
         for _, r, header, _, _ in inside:
             if r == "table column header" and (header.strip().isdigit() or not header.strip()):
                 faults.append(f"the option list's header is read as {header!r}")
-        rows = [n for n in inside if n[1] in ("tree item", "table cell") and n[2]]
+        rows = [n for n in inside if n[1] in ("tree item", "table cell", "check box") and n[2]]
 if len(rows) < 14:
     faults.append(f"{len(rows)} option rows on the bus")
 for _, role, name, checkable, _ in rows:
-    if not checkable:
+    # A check box is checkable by its role; Qt 6.4 passes no checkable state on.
+    if not checkable and role != "check box":
         faults.append(f"the option row {name!r} ({role}) cannot be told from a plain row: not checkable")
 if rows and all(checked for *_, checked in rows):
     faults.append("every option row is ticked: the unticked ones were not seen")

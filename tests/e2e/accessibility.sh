@@ -23,8 +23,9 @@ start_x
 # The bus launcher and the registry are started by the session bus when first
 # asked for; they open the display too (to announce the bus on it), so they get
 # this test's display and cookie. Without them they retry in a loop ("AT-SPI:
-# Cannot open default display") and the program never appears.
-dbus-update-activation-environment DISPLAY XAUTHORITY \
+# Cannot open default display") and the program never appears. They get the
+# test's home and runtime folder too, where the launcher puts its socket.
+dbus-update-activation-environment DISPLAY XAUTHORITY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME \
     || fail "could not give the session bus the display"
 # The accessibility bus up before the program, so that it registers at start;
 # on a busy machine this may take a while, so the wait is the test's own time.
