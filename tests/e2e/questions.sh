@@ -54,8 +54,11 @@ return_to_question questions-not-mp3
 
 # Resting the pointer on Import shows what it does: a window of its own, the
 # tooltip, comes up beside the button.
+# Qt shows tooltips in the active window.
+focus_window "$wid"
 before=$(xdotool search --onlyvisible --name '' | sort | tr '\n' ' ')
 origin=$(window_origin "$wid")
+xdotool mousemove $((${origin% *} + 60)) $((${origin#* } + 300))
 xdotool mousemove $((${origin% *} + 84)) $((${origin#* } + 324))
 wait_until 20 "the tooltip" \
     '[ "$(xdotool search --onlyvisible --name "" | sort | tr "\n" " ")" != "$before" ]'
