@@ -267,6 +267,9 @@ CommandLine withDisplayChecked(const CommandLine &command, const QByteArrayList 
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == "-platform" || arguments.at(i) == "--platform")
             platforms = arguments.at(i + 1);
+        // X11's own option names the display on the command line.
+        if (arguments.at(i) == "-display" || arguments.at(i) == "--display")
+            return command;
     }
     // Qt tries each of "name;name…" in turn; one that needs no display will do.
     for (const QByteArray &platform : platforms.isEmpty() ? QByteArrayList{"xcb"} : platforms.split(';')) {
