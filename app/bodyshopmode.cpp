@@ -53,6 +53,9 @@ void BodyShopMode::changeColour()
     const quint32 rgb = rgbValue(*colour);
     const QString failure = writeBackgroundBitmap(path, rgb);
     if (!failure.isEmpty()) {
+        // The file is as it was, or as another program left it: show that, before
+        // the message that says so.
+        reloadPreview();
         warn(backgroundSaveFailedText(path, failure));
         return;
     }

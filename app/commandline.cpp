@@ -167,18 +167,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                   QCoreApplication::translate("CommandLine", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    // The value's name, as --help shows it after the option, in the texts too.
+    const QString valueName = QCoreApplication::translate("CommandLine", "dir");
+    const QString inBrackets = QLatin1Char('<') + valueName + QLatin1Char('>');
     const QCommandLineOption documents(
         QStringLiteral("documents"),
-        QCoreApplication::translate("CommandLine", "Use the game in <dir> instead of looking for it: a documents folder (for "
-                       "example a Wine prefix's), its \"EA Games\" folder, or the game's folder itself."),
-        QCoreApplication::translate("CommandLine", "dir"));
+        QCoreApplication::translate("CommandLine", "Use the game in %1 instead of looking for it: a documents folder (for "
+                       "example a Wine prefix's), its \"EA Games\" folder, or the game's folder itself.")
+            .arg(inBrackets),
+        valueName);
     parser.addOption(documents);
     const QCommandLineOption gameFolder(
         QStringLiteral("game-folder"),
-        QCoreApplication::translate("CommandLine", "Use the game folder <dir>, for example when the folder given with "
+        QCoreApplication::translate("CommandLine", "Use the game folder %1, for example when the folder given with "
                        "--documents holds several editions. A name alone is taken in that folder's "
-                       "\"EA Games\"."),
-        QCoreApplication::translate("CommandLine", "dir"));
+                       "\"EA Games\".")
+            .arg(inBrackets),
+        valueName);
     parser.addOption(gameFolder);
 
     const QStringList own = withoutQtOptions(arguments.isEmpty() ? QStringList{ProgramName} : arguments);
@@ -250,4 +255,36 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!found.isEmpty())
         result.gameFolder = found.constFirst();
     return result;
+}
+
+CommandLine withDisplayChecked(const CommandLine &command, const QByteArrayList &arguments)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (!command.run || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return command;
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == "-platform" || arguments.at(i) == "--platform")
+            platforms = arguments.at(i + 1);
+        // X11's own option names the display on the command line.
+        if (arguments.at(i) == "-display" || arguments.at(i) == "--display")
+            return command;
+    }
+    // Qt tries each of "name;name…" in turn; one that needs no display will do.
+    for (const QByteArray &platform : platforms.isEmpty() ? QByteArrayList{"xcb"} : platforms.split(';')) {
+        const qsizetype colon = platform.indexOf(':');
+        const QByteArray name = (colon < 0 ? platform : platform.left(colon)).trimmed();
+        if (name != "xcb" && !name.startsWith("wayland"))
+            return command;
+    }
+    return finish(ProgramName
+                      + QCoreApplication::translate("CommandLine",
+                                                    ": there is no display to show the window on "
+                                                    "(neither DISPLAY nor WAYLAND_DISPLAY is set)."),
+                  2);
+#else
+    Q_UNUSED(arguments);
+    return command;
+#endif
 }

@@ -26,3 +26,11 @@ CommandLine parseCommandLine(const QByteArrayList &arguments);
 
 // The same for arguments that are text already (tests).
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// A command that would open the window where there is no display to show it on
+// ends instead with one line on standard error and 2, as a mistake does (Qt
+// would abort, advising to reinstall). There is none when the platform Qt takes
+// (-platform, else QT_QPA_PLATFORM, else X11) is X11 or Wayland and neither
+// DISPLAY nor WAYLAND_DISPLAY is set, nor -display given. Any other command
+// comes back as it is.
+CommandLine withDisplayChecked(const CommandLine &command, const QByteArrayList &arguments);

@@ -25,13 +25,13 @@ int main(int argc, char *argv[])
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    CommandLine command = parseCommandLine(arguments);
+    CommandLine command = withDisplayChecked(parseCommandLine(arguments), arguments);
     if (!command.run) {
         // In the player's language: the translations need an application object,
         // and this one needs no display.
         QCoreApplication core(argc, argv);
         if (!installTranslations(core).isEmpty())
-            command = parseCommandLine(arguments);
+            command = withDisplayChecked(parseCommandLine(arguments), arguments);
         return printAndEnd(command);
     }
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/accessibility.h"
 #include "app/bodyshopmode.h"
 #include "app/listbox.h"
 #include "app/mediamode.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(Dialogs &seam, QWidget *parent)
     : QWidget(parent)
     , m_dialogs(seam)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setGameFolder({});
@@ -150,6 +152,11 @@ void MainWindow::buildControls()
             c.widget->setAccessibleName(tr(name));
         c.widget->setAccessibleDescription(tr(c.accessible.description));
         if (auto *button = qobject_cast<QPushButton *>(c.widget)) {
+            // What a screen reader says of a button, a pointer resting on it
+            // shows. The lists and the tree keep their rows' own tooltips (a
+            // name too long to show whole), the hint line the details of a
+            // game that was not found.
+            button->setToolTip(button->accessibleDescription());
             button->setText(tr(c.caption));
             // Return and Enter press the focused button (see eventFilter); Qt's
             // auto-default would do it too, but draws the button as the default.
@@ -187,6 +194,8 @@ void MainWindow::buildControls()
     m_preview->setObjectName(QStringLiteral("Image1"));
     m_preview->setAccessibleName(m_previewFrame->accessibleName());
     m_preview->setAccessibleDescription(m_previewFrame->accessibleDescription());
+    m_previewFrame->setToolTip(m_previewFrame->accessibleDescription());
+    m_preview->setToolTip(m_previewFrame->toolTip());
     m_preview->setGeometry(m_previewFrame->contentsRect());
     m_preview->setScaledContents(true);
     m_preview->setAlignment(Qt::AlignCenter);

@@ -43,7 +43,7 @@ constexpr int ListedFailuresAtMost = 20;
 
 QString importFailedText(const QString &station, const QStringList &lines)
 {
-    QString text = MediaMode::tr("These files could not be copied into") + CR + station + CR + CR;
+    QString text = MediaMode::tr("These files were not added to") + CR + station + CR + CR;
     const qsizetype shown = std::min<qsizetype>(lines.size(), ListedFailuresAtMost);
     for (qsizetype i = 0; i < shown; ++i)
         text += lines.at(i) + CR;
@@ -51,6 +51,11 @@ QString importFailedText(const QString &station, const QStringList &lines)
         text += MediaMode::tr("... and %1 more.").arg(lines.size() - shown) + CR;
     text.chop(1);
     return text;
+}
+
+QString refusedText(const QString &source, const QString &reason)
+{
+    return MediaMode::tr("The file was not added.") + CR + CR + source + CR + CR + reason;
 }
 
 // Where the folder last used for Import or Export is kept, one for each mode.
@@ -234,7 +239,7 @@ void MediaMode::importFiles(const QList<QByteArray> &files)
     const ImportPlan plan = planImport(files, station, mediaExtension(m_tracks.pattern), m_dialogs);
     QList<CopyFailure> failures;
     for (const ImportPlan::Refusal &refusal : plan.refused)
-        failures.append({refusal.source, refusal.target, refusal.reason});
+        failures.append({refusal.source, refusal.target, refusal.reason, true});
     QList<CopyJob> jobs;
     for (const ImportPlan::Copy &copy : plan.copies) {
         jobs.append({QFile::decodeName(copy.source), copy.target,
@@ -256,7 +261,9 @@ void MediaMode::importFiles(const QList<QByteArray> &files)
         selectTrack(firstImported);
     if (failures.size() == 1) {
         const CopyFailure &failure = failures.constFirst();
-        warn(copyFailedText(failure.source, failure.target, failure.reason));
+        // A file that was never copied is not a copy that failed.
+        warn(failure.refused ? refusedText(failure.source, failure.reason)
+                             : copyFailedText(failure.source, failure.target, failure.reason));
     } else if (!failures.isEmpty()) {
         QStringList lines;
         for (const CopyFailure &failure : std::as_const(failures))

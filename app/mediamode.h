@@ -78,6 +78,7 @@ private:
         QString source;
         QString target;
         QString reason;
+        bool refused = false; // not copied at all: Import's rules turned it away
     };
     // Copies files, named by their bytes, into the picked station under Import's
     // rules (media/importrules.h), after its questions, and selects the first that

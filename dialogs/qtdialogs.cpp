@@ -154,39 +154,49 @@ int QtDialogs::message(const QString &text, int style, const QString &title)
     // The texts break their lines with a lone carriage return.
     box.setText(QString(text).replace(CR, QLatin1Char('\n')));
     box.setTextFormat(Qt::PlainText);
-    switch (style) {
+    const auto buttonOf = [](int answer) {
+        switch (answer) {
+        case AnswerYes:
+            return QMessageBox::Yes;
+        case AnswerNo:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+        }
+    };
+    switch (style & ~StyleDefaultNo) {
     case StyleYesNoExclamation:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+        break;
     case StyleYesNoAllExclamation:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No
                                | QMessageBox::NoToAll);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return AnswerYes;
-        case QMessageBox::YesToAll:
-            return AnswerYesToAll;
-        case QMessageBox::NoToAll:
-            return AnswerNoToAll;
-        default:
-            return AnswerNo;
-        }
+        break;
     case StyleInformation:
         box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
         break;
     default:
         box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return AnswerOk;
+    box.setDefaultButton(buttonOf(defaultAnswer(style)));
+    box.setEscapeButton(buttonOf(escapeAnswer(style)));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::YesToAll:
+        return AnswerYesToAll;
+    case QMessageBox::No:
+        return AnswerNo;
+    case QMessageBox::NoToAll:
+        return AnswerNoToAll;
+    default:
+        return isQuestion(style) ? AnswerNo : AnswerOk;
+    }
 }
 
 Dialogs::FileAnswer QtDialogs::chooseFile(const FileRequest &request)

@@ -533,8 +533,13 @@ QString placeName(const QString &gameFolder, const QString &home, const QString 
     const QFileInfo parent(QFileInfo(path).path());
     const QString documents =
         parent.fileName().compare(EaGames, Qt::CaseInsensitive) == 0 ? parent.path() : parent.filePath();
-    if (!standardDocuments.isEmpty() && documents == QDir::cleanPath(standardDocuments))
-        return QStringLiteral("Documents");
+    // The player's own documents folder by its own name, "Dokumente" on a German
+    // desktop, as the file manager shows it.
+    if (!standardDocuments.isEmpty() && documents == QDir::cleanPath(standardDocuments)) {
+        const QString name = QFileInfo(documents).fileName();
+        if (!name.isEmpty())
+            return name;
+    }
     return withTilde(documents, home);
 }
 

@@ -209,7 +209,8 @@ ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &sta
             continue;
         }
         if (check.verdict == TrackCheck::Doubtful
-            && dialogs.message(doubtfulQuestion(name, check.reason), StyleYesNoExclamation, title)
+            && dialogs.message(doubtfulQuestion(name, check.reason),
+                               StyleYesNoExclamation | StyleDefaultNo, title)
                 != AnswerYes)
             continue;
         const auto earlier = planned.constFind(target);
@@ -217,7 +218,8 @@ ImportPlan planImport(const QList<QByteArray> &nativeSources, const QString &sta
             int answer = clashAnswer;
             if (answer == 0) {
                 answer = dialogs.message(replaceQuestion(name),
-                                         several ? StyleYesNoAllExclamation : StyleYesNoExclamation,
+                                         (several ? StyleYesNoAllExclamation : StyleYesNoExclamation)
+                                             | StyleDefaultNo,
                                          title);
                 if (answer == AnswerYesToAll)
                     clashAnswer = answer = AnswerYes;

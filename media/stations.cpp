@@ -60,8 +60,11 @@ QString asciiDisplayName(QByteArrayView folderName)
     if (name.starts_with("tv"))
         name.remove_prefix(2);
     replaceFromTable(name, ChannelNames);
+    // A folder named just "TV" keeps its own name rather than show a blank row.
+    if (name.empty())
+        return QString::fromLatin1(folderName.data(), folderName.size());
     QString shown = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    if (!shown.isEmpty() && shown.at(0) >= u'a' && shown.at(0) <= u'z')
+    if (shown.at(0) >= u'a' && shown.at(0) <= u'z')
         shown[0] = QChar(shown.at(0).unicode() & ~0x20);
     return shown;
 }
@@ -80,8 +83,9 @@ QString stationDisplayName(const QString &folderName)
     if (name.startsWith(QLatin1String("tv")))
         name.remove(0, 2);
     replaceFromTable(name, ChannelNames);
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
+    if (name.isEmpty())
+        return folderName;
+    name[0] = name.at(0).toUpper();
     return name;
 }
 

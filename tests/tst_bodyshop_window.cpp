@@ -214,6 +214,15 @@ private slots:
         else
             QDir().mkpath(m_w.game->background());
         click("Option4");
+        // Another program changes the file while the mode is shown: after the
+        // failed save the preview shows what the file holds, already while the
+        // message is up, not the colour asked for nor the one seen on entry.
+        const QByteArray changed = backgroundBitmapBytes(0x0000FF);
+        const QColor inFile = how == "disk full" || how == "sync fails" ? QColor(Qt::red) : QColor();
+        if (inFile.isValid())
+            GameFolder::write(m_w.game->background(), changed);
+        QColor shownWithMessage(Qt::white);
+        m_w.dialogs->whileMessageShows = [&] { shownWithMessage = previewColor(); };
         m_w.dialogs->colorAnswers.enqueue({true, 0x3366CC});
         if (how == "disk full") {
             {
@@ -221,19 +230,19 @@ private slots:
                 QVERIFY(full.active());
                 click("Command4");
             }
-            QCOMPARE(GameFolder::read(m_w.game->background()), old);
-            QCOMPARE(previewColor(), QColor(0, 0xFF, 0)); // not reloaded
+            QCOMPARE(GameFolder::read(m_w.game->background()), changed);
         } else if (how == "sync fails") {
             {
                 Fault failing(Fault::Sync);
                 click("Command4");
             }
-            QCOMPARE(GameFolder::read(m_w.game->background()), old);
-            QCOMPARE(previewColor(), QColor(0, 0xFF, 0));
+            QCOMPARE(GameFolder::read(m_w.game->background()), changed);
             QVERIFY(m_w.dialogs->messages.value(0).text.contains("Input/output error"));
         } else {
             click("Command4");
         }
+        QCOMPARE(shownWithMessage, inFile);
+        QCOMPARE(previewColor(), inFile);
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QCOMPARE(m_w.dialogs->messages[0].style, 48);
         QCOMPARE(m_w.dialogs->messages[0].title, QStringLiteral("Tavelin"));

@@ -40,6 +40,17 @@ private slots:
                                                         << 2 << "" << "holds no game folder";
         QTest::newRow("-style, then --version") << QStringList{"-style", "fusion", "--version"} << offscreen << 0
                                                 << "^tavelin \\d" << "";
+        // Nowhere to show the window: one line that says so, and 2, where Qt would
+        // abort. Another platform is left to Qt.
+        const QString noDisplay = QStringLiteral("^tavelin: there is no display to show the window on "
+                                                 "\\(neither DISPLAY nor WAYLAND_DISPLAY is set\\)\\.\\n$");
+        QTest::newRow("no display") << QStringList{} << xcb << 2 << "" << noDisplay;
+        QTest::newRow("no display, Qt's default platform") << QStringList{} << QString() << 2 << "" << noDisplay;
+        QTest::newRow("no display, Wayland") << QStringList{} << QStringLiteral("wayland") << 2 << "" << noDisplay;
+        QTest::newRow("no display, a game given")
+            << QStringList{"--documents", "@/Two", "--game-folder", "The Sims 2"} << xcb << 2 << "" << noDisplay;
+        QTest::newRow("no display, -platform xcb over offscreen")
+            << QStringList{"-platform", "xcb"} << offscreen << 2 << "" << noDisplay;
         // Every wrong use: the usage on standard error and 2, without a display too.
         for (const QString &platform : {xcb, offscreen}) {
             QTest::addRow("unknown option, %s", qPrintable(platform))
@@ -71,7 +82,10 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "WINEPREFIX"})
             env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (platform.isEmpty())
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("run"))); // private, as Qt wants it
@@ -92,6 +106,47 @@ private slots:
         };
         QVERIFY2(matches(stdOut, out), qPrintable(stdOut));
         QVERIFY2(matches(stdErr, err), qPrintable(stdErr));
+    }
+
+    // --help in the player's language, by gettext's rule: LANGUAGE counts only
+    // when the messages' locale is not C.
+    void helpLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        const QString english = QStringLiteral("Displays this help.");
+        const QString german = QStringLiteral("Zeigt diese Hilfe an.");
+        QTest::newRow("LANGUAGE=de, LANG=C") << "C" << "de" << english;
+        QTest::newRow("LANGUAGE=de, LANG=C.UTF-8") << "C.UTF-8" << "de" << english;
+        QTest::newRow("LANGUAGE=de, LANG=de_DE.UTF-8") << "de_DE.UTF-8" << "de" << german;
+        QTest::newRow("LANGUAGE=de, LANG=fr_FR.UTF-8") << "fr_FR.UTF-8" << "de" << german;
+        QTest::newRow("LANG=de_DE.UTF-8") << "de_DE.UTF-8" << "" << german;
+    }
+    void helpLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LANG"), lang);
+        if (!language.isEmpty())
+            env.insert(QStringLiteral("LANGUAGE"), language);
+        QProcess tavelin;
+        tavelin.setProcessEnvironment(env);
+        tavelin.start(QStringLiteral(TAVELIN_BINARY), {QStringLiteral("--help")});
+        QVERIFY(tavelin.waitForFinished(30000));
+        QCOMPARE(tavelin.exitCode(), 0);
+        const QString help = QString::fromUtf8(tavelin.readAllStandardOutput());
+        QVERIFY2(help.contains(says), qPrintable(help));
+        // The value's name after the option is the one its text speaks of.
+        const QRegularExpressionMatch option =
+            QRegularExpression(QStringLiteral("--documents (<[^>]+>)")).match(help);
+        QVERIFY2(option.hasMatch(), qPrintable(help));
+        QCOMPARE(help.count(option.captured(1)), 4); // two options, each named and described
     }
 };
 

@@ -536,6 +536,28 @@ private slots:
         QCOMPARE(foundGameFolders(in), f.at({other, legacy, documents}));
     }
 
+    // The player's documents folder is named as the desktop names it: a German
+    // desktop's "Dokumente" is not shown as "Documents".
+    void documentsFolderShownByItsOwnName_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::newRow("Documents") << QStringLiteral("Documents");
+        QTest::newRow("German") << QStringLiteral("Dokumente");
+        QTest::newRow("French, with a space") << QStringLiteral("Mes documents");
+        QTest::newRow("Polish") << QStringLiteral("Dokumenty");
+    }
+    void documentsFolderShownByItsOwnName()
+    {
+        QFETCH(QString, documents);
+        const QString home = QStringLiteral("/home/me");
+        const QString game = home + '/' + documents + QStringLiteral("/EA Games/The Sims 2 Legacy");
+        QCOMPARE(GameSearch::describe(game, home, home + '/' + documents),
+                 QStringLiteral("The Sims 2 Legacy \u2014 ") + documents);
+        // Anywhere else, the folder's place.
+        QCOMPARE(GameSearch::describe(game, home, home + QStringLiteral("/Elsewhere")),
+                 QStringLiteral("The Sims 2 Legacy \u2014 ~/") + documents);
+    }
+
     void vdfPaths_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -120,8 +120,9 @@ private slots:
             {"tvComedy", "Comedy"},
             {"tvcas", "Cas"},          // the radio names are tested before "tv" goes
             {"tvtv", "Tv"},            // one prefix only
-            {"tv", ""},
-            {"TV", ""},
+            {"tv", "tv"},              // nothing left: the folder's own name
+            {"TV", "TV"},
+            {"Tv", "Tv"},
             {"80s", "80s"},
             {"CLASSICAL", "Classical"},
             {"NewAge", "Newage"},
@@ -914,7 +915,8 @@ private slots:
         QTest::addColumn<QStringList>("asked");     // names in the questions
         QTest::addColumn<int>("style");
         QTest::addColumn<QStringList>("copied");    // sources planned, in order
-        const int yesNo = StyleYesNoExclamation, all = StyleYesNoAllExclamation;
+        const int yesNo = StyleYesNoExclamation | StyleDefaultNo,
+                  all = StyleYesNoAllExclamation | StyleDefaultNo;
         QTest::newRow("one new") << QStringList{"A/New.mp3"} << QList<int>{} << QStringList{}
                                  << yesNo << QStringList{"A/New.mp3"};
         QTest::newRow("one clash, No") << QStringList{"A/Old.mp3"} << QList<int>{AnswerNo}
@@ -966,6 +968,9 @@ private slots:
         QStringList questions;
         for (const FakeDialogs::Message &m : std::as_const(dialogs.messages)) {
             QCOMPARE(m.style, style);
+            // Return and Escape keep the station's file.
+            QCOMPARE(m.defaultAnswer, int(AnswerNo));
+            QCOMPARE(m.escapeAnswer, int(AnswerNo));
             questions << m.text;
         }
         QStringList expected;
@@ -1007,7 +1012,9 @@ private slots:
 
         const ImportPlan plan = planImport(sources, station, u"mp3"_s, dialogs);
         QCOMPARE(dialogs.messages.size(), 3);
-        QCOMPARE(dialogs.messages.at(0).style, int(StyleYesNoExclamation));
+        QCOMPARE(dialogs.messages.at(0).style, int(StyleYesNoExclamation | StyleDefaultNo));
+        QCOMPARE(dialogs.messages.at(0).defaultAnswer, int(AnswerNo));
+        QCOMPARE(dialogs.messages.at(0).escapeAnswer, int(AnswerNo));
         QCOMPARE(dialogs.messages.at(0).text,
                  u"Ogg.mp3\r\rIt does not look like an MP3 file: the game may not play it."
                  "\r\rCopy it all the same?"_s);

@@ -153,7 +153,8 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QCOMPARE(m_w.dialogs->messages[0].text, u"New.mp3 is already in this station. Replace it?"_s);
-        QCOMPARE(m_w.dialogs->messages[0].style, int(StyleYesNoExclamation));
+        QCOMPARE(m_w.dialogs->messages[0].defaultAnswer, int(AnswerNo));
+        QCOMPARE(m_w.dialogs->messages[0].escapeAnswer, int(AnswerNo));
         QCOMPARE(GameFolder::read(m_music + "/Rock/New.mp3"), mp3("new"));
         m_w.dialogs->fileAnswers.enqueue({true, outside, {}});
         m_w.dialogs->messageAnswers.enqueue(AnswerYes);
@@ -587,7 +588,7 @@ private slots:
         click("Command2");
         QStringList asked;
         for (const FakeDialogs::Message &m : std::as_const(m_w.dialogs->messages)) {
-            QCOMPARE(m.style, int(StyleYesNoAllExclamation));
+            QCOMPARE(m.style, int(StyleYesNoAllExclamation | StyleDefaultNo));
             asked << m.text;
         }
         QCOMPARE(asked, (QStringList{u"b.mp3 is already in this station. Replace it?"_s,
@@ -642,8 +643,10 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QCOMPARE(m_w.dialogs->messages[0].style, int(StyleExclamation));
-        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/Tune.ogg"));
-        QVERIFY(m_w.dialogs->messages[0].text.endsWith(u"The game plays only files ending in .mp3 here."_s));
+        // Turned away, not a copy that failed.
+        QCOMPARE(m_w.dialogs->messages[0].text,
+                 u"The file was not added."_s + CR + CR + from + "/Tune.ogg" + CR + CR
+                     + "The game plays only files ending in .mp3 here.");
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/Tune.ogg"));
 
         m_w.dialogs->messages.clear();
@@ -651,7 +654,8 @@ private slots:
         m_w.dialogs->messageAnswers << AnswerNo;
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
-        QCOMPARE(m_w.dialogs->messages[0].style, int(StyleYesNoExclamation));
+        QCOMPARE(m_w.dialogs->messages[0].defaultAnswer, int(AnswerNo));
+        QCOMPARE(m_w.dialogs->messages[0].escapeAnswer, int(AnswerNo));
         QVERIFY(m_w.dialogs->messages[0].text.contains(u"the game may not play it"_s));
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/Ogg.mp3"));
         m_w.dialogs->fileAnswers.enqueue({true, from + "/Ogg.mp3", {}});
@@ -669,6 +673,7 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         const QString box = m_w.dialogs->messages[0].text;
+        QVERIFY(box.startsWith(u"These files were not added to"_s + CR + m_music + "/Rock" + CR));
         QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a plain file."_s));
         QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
         QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));

@@ -78,7 +78,7 @@ class TestPseudoTranslation : public QObject
     QStringList neverTranslated() const
     {
         QStringList names{
-            "Tavelin", "tavelin", "Documents", "EA Games", "The Sims 2", "Music", "Movies",
+            "Tavelin", "tavelin", "Dokumente", "EA Games", "The Sims 2", "Music", "Movies",
             "Broadcast", "Config", "userStartup.cheat", "userBkg.bmp", "Rock", "cas",
             "Create a Sim", "tvChildren", "KidzTube", "One", "One.mp3", "Two", "Two.avi",
             "wrong", ".mp3", "song.txt", "big1.mp3", "big2.mp3", "big3.mp3",
@@ -312,7 +312,21 @@ private slots:
     {
         GameFolderChooser empty({}, {}, *m_w.dialogs);
         check(QStringLiteral("chooser, nothing found"), allTexts(&empty));
-        GameFolderChooser chooser({m_w.game->game()}, {}, *m_w.dialogs);
+        // A documents folder with a name of its own: the rows name it so, and
+        // no English word for it.
+        const QString dokumente = m_w.game->home() + "/Dokumente";
+        const QString game = dokumente + "/EA Games/The Sims 2";
+        QVERIFY(QDir().mkpath(game + "/Music"));
+        QVERIFY(QDir().mkpath(game + "/Config"));
+        QVERIFY(QDir().mkpath(m_w.game->home() + "/.config"));
+        QFile userDirs(m_w.game->home() + "/.config/user-dirs.dirs");
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+        userDirs.close();
+        GameFolderChooser chooser({game}, {}, *m_w.dialogs);
+        auto *rows = chooser.findChild<QListWidget *>();
+        QVERIFY(rows);
+        QCOMPARE(rows->item(0)->text(), QStringLiteral("The Sims 2 \u2014 Dokumente"));
         m_w.dialogs->folderAnswers.enqueue(m_w.game->home() + "/wrong");
         QVERIFY(QDir().mkpath(m_w.game->home() + "/wrong"));
         chooser.browse();

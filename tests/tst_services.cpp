@@ -331,6 +331,8 @@ private slots:
                      file + CR + CR + "Are you sure you want to delete this file?");
             QCOMPARE(dialogs.messages[0].title, QStringLiteral("  Confirm File Delete"));
             QCOMPARE(dialogs.messages[0].style, 52);
+            QCOMPARE(dialogs.messages[0].defaultAnswer, int(AnswerYes));
+            QCOMPARE(dialogs.messages[0].escapeAnswer, int(AnswerNo));
         }
         if (!path.trimmed().isEmpty() && Target(target) != MissingFile)
             QCOMPARE(!QFileInfo::exists(file), gone);

@@ -15,6 +15,9 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -123,17 +126,52 @@ private slots:
         QCOMPARE(built, expected);
     }
 
+    // gettext's rule: the messages' locale is the first of LC_ALL, LC_MESSAGES and
+    // LANG that is set; when it is C, LANGUAGE is ignored and the program stays
+    // English.
+    void cLocaleStaysEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("LANGUAGE=de, LANG=C") << ""_ba << ""_ba << "C"_ba << "de"_ba << true;
+        QTest::newRow("LANGUAGE=de, LANG=C.UTF-8") << ""_ba << ""_ba << "C.UTF-8"_ba << "de"_ba << true;
+        QTest::newRow("LANGUAGE=de, LANG=POSIX") << ""_ba << ""_ba << "POSIX"_ba << "de"_ba << true;
+        QTest::newRow("LANGUAGE=de, no locale") << ""_ba << ""_ba << ""_ba << "de"_ba << true;
+        QTest::newRow("LANGUAGE=de, LANG=fr_FR") << ""_ba << ""_ba << "fr_FR.UTF-8"_ba << "de"_ba << false;
+        QTest::newRow("LC_ALL=C over LANG=de_DE") << "C.UTF-8"_ba << ""_ba << "de_DE.UTF-8"_ba << ""_ba << true;
+        QTest::newRow("LC_ALL=de_DE over LANG=C") << "de_DE.UTF-8"_ba << ""_ba << "C"_ba << ""_ba << false;
+        QTest::newRow("LC_MESSAGES=C over LANG=de_DE") << ""_ba << "C"_ba << "de_DE.UTF-8"_ba << "de"_ba << true;
+        QTest::newRow("LC_MESSAGES=de_DE over LANG=C") << ""_ba << "de_DE.UTF-8"_ba << "C"_ba << ""_ba << false;
+    }
     void cLocaleStaysEnglish()
     {
-        const QByteArray oldAll = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "C.UTF-8");
-        QVERIFY(messagesInCLocale());
-        qputenv("LC_ALL", "de_DE.UTF-8");
-        QVERIFY(!messagesInCLocale());
-        if (oldAll.isEmpty())
-            qunsetenv("LC_ALL");
-        else
-            qputenv("LC_ALL", oldAll);
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, language);
+        QFETCH(bool, english);
+        const std::pair<const char *, QByteArray> wanted[] = {
+            {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}, {"LANGUAGE", language}};
+        QList<std::pair<const char *, std::optional<QByteArray>>> before;
+        for (const auto &[name, value] : wanted) {
+            before.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                 : std::nullopt});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        const bool inC = messagesInCLocale();
+        for (const auto &[name, value] : std::as_const(before)) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        QCOMPARE(inC, english);
     }
 
     void complete_data()
@@ -187,6 +225,55 @@ private slots:
         QCOMPARE(lrelease.exitCode(), 0);
         QVERIFY2(report.contains(QLatin1String(" finished and 0 unfinished")), qPrintable(report));
         QVERIFY2(!report.contains(QLatin1String("Ignored")), qPrintable(report));
+    }
+
+    // One voice in each language: the form of address the language's texts
+    // use throughout, the game's own spelling of its names, and French
+    // punctuation behind a no-break space, so that a line never starts with it.
+    void oneVoice_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("wrong"); // a pattern no translation matches
+        QTest::newRow("German: Sie, not du") << "de" << R"(\b(du|dich|dir|dein\w*)\b)";
+        QTest::newRow("German: Body Shop, Schaltflächen")
+            << "de" << R"(Bodyshop|Knöpfe|Standardwerte|in Ordnung gehalten|\bKopiere\b)";
+        // Its imperatives are the descriptions' third person too ("Elige un
+        // color"): the forms that can only be tú, and the sentences that were.
+        QTest::newRow("Spanish: usted, not tú")
+            << "es" << R"(\b(quieres|puedes|tienes|tus?|tú)\b|[Ii]nicia el juego|usa Examinar|Elige la carpeta|Indica una)";
+        QTest::newRow("Spanish: no calque") << "es" << R"(jugada más recientemente)";
+        QTest::newRow("Brazilian Portuguese: você, not tu") << "pt_BR" << R"(\b(tu|teu|tua|teus|tuas)\b)";
+        QTest::newRow("Brazilian Portuguese: no calque") << "pt_BR" << R"(jogada mais recentemente)";
+        QTest::newRow("Italian: tu, not the impersonal form")
+            << "it" << R"(\b(fare clic|Si prega|Sceglierne|si dà|Usare|Eliminare davvero|Lei|Suo)\b)";
+        QTest::newRow("French: vous, not tu") << "fr" << R"(\b(tu|ton|ta|tes|toi)\b)";
+        QTest::newRow("French: no-break space before : ; ? !")
+            << "fr" << QStringLiteral("(^|[^\u00A0\u202F])[:;?!](?!//)");
+        QTest::newRow("French: no-break space inside « »")
+            << "fr" << QStringLiteral("«[^\u00A0\u202F]|[^\u00A0\u202F]»");
+        QTest::newRow("French: a verb on the restore buttons") << "fr" << R"(^Par défaut$)";
+        QTest::newRow("Dutch: u, not je") << "nl" << R"(\b(je|jij|jouw)\b)";
+        QTest::newRow("Dutch: a verb on the restore buttons") << "nl" << R"(^Standaard(waarden)?$)";
+        QTest::newRow("Polish: ty, not Pan") << "pl" << R"(\b(Pan|Pani|Państwo|Prosimy|Twoj\w*)\b)";
+    }
+    void oneVoice()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, wrong);
+        const QRegularExpression pattern(wrong, QRegularExpression::MultilineOption
+                                                    | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        QStringList found;
+        for (const Entry &e : readTs(QStringLiteral(TAVELIN_TS_DIR "/tavelin_") + language + QStringLiteral(".ts"))) {
+            // A list of search words ("Sims;musique;…") is not a sentence.
+            if (!e.translation.contains(QLatin1Char(' ')))
+                continue;
+            const QRegularExpressionMatch match = pattern.match(e.translation);
+            if (match.hasMatch())
+                found << QStringLiteral("\"") + match.captured() + QStringLiteral("\" in \"") + e.translation
+                        + QLatin1Char('"');
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void captionsFit_data() { complete_data(); }

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -281,52 +282,71 @@ private slots:
         QCOMPARE(specialFolder(5), m_w.game->home() + "/Documents");
     }
 
-    // The real message box: style, buttons, title and line breaks as asked.
+    // The real message box: style, buttons, title and line breaks as asked; what
+    // Return and Escape answer. A question that replaces or copies something
+    // doubtful answers No to both.
     void realMessageBox_data()
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("answer");
-        QTest::newRow("48") << 48 << int(QMessageBox::Warning) << int(QMessageBox::Ok) << 1;
-        QTest::newRow("52") << 52 << int(QMessageBox::Warning)
-                            << int(QMessageBox::Yes | QMessageBox::No) << 6;
-        QTest::newRow("64") << 64 << int(QMessageBox::Information) << int(QMessageBox::Ok) << 1;
+        const int yesNo = int(QMessageBox::Yes | QMessageBox::No);
+        const int all = int(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No
+                            | QMessageBox::NoToAll);
+        QTest::newRow("48") << 48 << int(QMessageBox::Warning) << int(QMessageBox::Ok)
+                            << int(Qt::Key_Return) << 1;
+        QTest::newRow("48, Escape") << 48 << int(QMessageBox::Warning) << int(QMessageBox::Ok)
+                                    << int(Qt::Key_Escape) << 1;
+        QTest::newRow("52") << 52 << int(QMessageBox::Warning) << yesNo << int(Qt::Key_Return) << 6;
+        QTest::newRow("52, Escape") << 52 << int(QMessageBox::Warning) << yesNo
+                                    << int(Qt::Key_Escape) << 7;
+        QTest::newRow("52, No the default") << int(StyleYesNoExclamation | StyleDefaultNo)
+                                            << int(QMessageBox::Warning) << yesNo
+                                            << int(Qt::Key_Return) << 7;
+        QTest::newRow("52, No the default, Escape") << int(StyleYesNoExclamation | StyleDefaultNo)
+                                                    << int(QMessageBox::Warning) << yesNo
+                                                    << int(Qt::Key_Escape) << 7;
+        QTest::newRow("to all, No the default") << int(StyleYesNoAllExclamation | StyleDefaultNo)
+                                                << int(QMessageBox::Warning) << all
+                                                << int(Qt::Key_Return) << 7;
+        QTest::newRow("to all, No the default, Escape")
+            << int(StyleYesNoAllExclamation | StyleDefaultNo) << int(QMessageBox::Warning) << all
+            << int(Qt::Key_Escape) << 7;
+        QTest::newRow("64") << 64 << int(QMessageBox::Information) << int(QMessageBox::Ok)
+                            << int(Qt::Key_Return) << 1;
     }
     void realMessageBox()
     {
         QFETCH(int, style);
         QFETCH(int, icon);
         QFETCH(int, buttons);
+        QFETCH(int, key);
         QFETCH(int, answer);
         QtDialogs real;
         real.setMessageOwner(m_w.form.get());
         QString seenTitle, seenText;
         int seenIcon = -1, seenButtons = -1;
-        bool defaultIsYes = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
+        answerModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
             seenTitle = box->windowTitle();
             seenText = box->text();
             seenIcon = box->icon();
             seenButtons = int(box->standardButtons());
-            defaultIsYes = box->button(QMessageBox::Yes)
-                && box->defaultButton() == box->button(QMessageBox::Yes);
-            QTest::keyClick(box, Qt::Key_Return); // the default button
+            if (style == (StyleYesNoExclamation | StyleDefaultNo) && key == Qt::Key_Return)
+                keepPicture(box->grab().toImage(), "question-no-default");
+            QTest::keyClick(box, Qt::Key(key));
         });
-        poll.start();
         const int result = real.message(QStringLiteral("first") + QChar(13) + "second", style, {});
         QCOMPARE(result, answer);
         QCOMPARE(seenTitle, QStringLiteral("Tavelin"));
         QCOMPARE(seenText, QStringLiteral("first\nsecond"));
         QCOMPARE(seenIcon, icon);
         QCOMPARE(seenButtons, buttons);
-        QCOMPARE(defaultIsYes, style == 52);
+        // The fake seam tells the tests the same.
+        QCOMPARE(result, key == Qt::Key_Return ? defaultAnswer(style) : escapeAnswer(style));
     }
 
     void everyControlIsNamedForScreenReaders()
@@ -350,11 +370,87 @@ private slots:
             QVERIFY2(a, control);
             QCOMPARE(a->text(QAccessible::Name), name);
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), control);
+            // A pointer resting on a button or the preview shows the same.
+            if (qobject_cast<QAbstractButton *>(w) || QByteArray(control).startsWith("Picture")
+                || QByteArray(control).startsWith("Image"))
+                QCOMPARE(w->toolTip(), a->text(QAccessible::Description));
         }
+        // Hovering over Import shows what it does.
+        auto *import = m_w.control("Command2");
+        const QPoint middle = import->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, import->mapToGlobal(middle));
+        QCoreApplication::sendEvent(import, &hover);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Copies files of your choice into the picked station."));
+        QToolTip::hideText();
         // The hint line is read as it reads in each mode.
         m_w.click("Option3");
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w.control("Label1"))->text(QAccessible::Name),
                  QStringLiteral("Use these options to change how the game runs."));
+    }
+
+    // A screen reader meets a frame, and the controls in reading order: the
+    // mode buttons from Music to Body Shop, then the lists below them; every
+    // option row can be ticked, ticked or not.
+    void screenReadersReadTheWindowInOrder()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_w.form.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QStringList order;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QVERIFY(child);
+            QCOMPARE(window->indexOfChild(child), i);
+            QCOMPARE(child->parent(), window);
+            order << child->object()->objectName();
+        }
+        const auto at = [&order](const char *name) { return order.indexOf(QLatin1String(name)); };
+        for (const char *name : {"Option1", "Option2", "Option3", "Option4", "List2", "List3", "Label1"})
+            QVERIFY2(at(name) >= 0, name);
+        QVERIFY(at("Option1") < at("Option2") && at("Option2") < at("Option3")
+                && at("Option3") < at("Option4"));
+        QVERIFY(at("Option4") < at("List2") && at("List2") < at("List3") && at("List3") < at("Label1"));
+
+        m_w.click("Option3");
+        auto *tree = m_w.control<QTreeWidget>("TreeView1");
+        QAccessibleInterface *treeAccess = QAccessible::queryAccessibleInterface(tree);
+        QVERIFY(treeAccess);
+        QCOMPARE(treeAccess->role(), QAccessible::Tree);
+        // The header first, as the tree's own focus events count it.
+        QCOMPARE(treeAccess->childCount(), tree->topLevelItemCount() + 1);
+        QCOMPARE(treeAccess->child(0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(treeAccess->child(0)->text(QAccessible::Name), QStringLiteral("Start-up options"));
+        int ticked = 0, unticked = 0;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QAccessibleInterface *cell = treeAccess->child(row + 1);
+            QVERIFY(cell);
+            QCOMPARE(treeAccess->child(row + 1), cell); // the same each time
+            QCOMPARE(treeAccess->indexOfChild(cell), row + 1);
+            QCOMPARE(cell->parent(), treeAccess);
+            const QString name = cell->text(QAccessible::Name);
+            QCOMPARE(name, tree->topLevelItem(row)->text(0));
+            // A check box, ticked or not: Qt 6.4 tells AT-SPI of no checkable
+            // state, but every screen reader knows a check box can be ticked.
+            QCOMPARE(cell->role(), QAccessible::CheckBox);
+            QVERIFY2(cell->state().checkable, qPrintable(name));
+            const bool on = tree->topLevelItem(row)->checkState(0) == Qt::Checked;
+            QCOMPARE(bool(cell->state().checked), on);
+            (on ? ticked : unticked)++;
+        }
+        QVERIFY(ticked > 0 && unticked > 0);
+        // The row the keyboard is on is the one in focus.
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        tree->setCurrentItem(tree->topLevelItem(2));
+        QCOMPARE(treeAccess->focusChild(), treeAccess->child(3));
+        QVERIFY(treeAccess->child(3)->state().focused);
+        // A screen reader's toggle ticks the row as a click does.
+        QAccessibleActionInterface *action = treeAccess->child(1)->actionInterface();
+        QVERIFY(action);
+        const Qt::CheckState before = tree->topLevelItem(0)->checkState(0);
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(tree->topLevelItem(0)->checkState(0) != before);
+        QCOMPARE(bool(treeAccess->child(1)->state().checked), tree->topLevelItem(0)->checkState(0) == Qt::Checked);
     }
 
     void changeColourStartsOnTheCurrentColour()

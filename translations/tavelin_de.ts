@@ -12,7 +12,7 @@
     <name>BodyShopMode</name>
     <message>
         <source>The Body Shop&apos;s own background</source>
-        <translation>Der eigene Hintergrund des Bodyshops</translation>
+        <translation>Der eigene Hintergrund des Body Shops</translation>
     </message>
 </context>
 <context>
@@ -43,19 +43,19 @@ The game keeps them in its user folder, named after the edition: &quot;EA Games/
 (disc releases), &quot;The Sims 2 Legacy&quot;, &quot;The Sims™ 2 Ultimate Collection&quot;, a translated
 name such as &quot;Die Sims 2&quot;, or Aspyr&apos;s folder on a Mac. Without options the program looks
 in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes.</source>
-        <translation>Verwaltet Musik, Filme, Startoptionen und den Bodyshop-Hintergrund von Die Sims 2.
+        <translation>Verwaltet Musik, Filme, Startoptionen und den Body-Shop-Hintergrund von Die Sims 2.
 Das Spiel legt sie in seinem Benutzerordner ab, benannt nach der Edition: „EA Games/The Sims 2“
 (Disc-Versionen), „The Sims 2 Legacy“, „The Sims™ 2 Ultimate Collection“, ein übersetzter
 Name wie „Die Sims 2“ oder der Aspyr-Ordner auf einem Mac. Ohne Optionen sucht das Programm
 im Dokumente-Ordner, dann in Wine-, Proton-, Lutris-, Bottles- und PlayOnLinux-Präfixen.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Das Spiel in &lt;dir&gt; verwenden, statt es zu suchen: ein Dokumente-Ordner (zum Beispiel der eines Wine-Präfixes), sein Ordner „EA Games“ oder der Spielordner selbst.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Das Spiel in %1 verwenden, statt es zu suchen: ein Dokumente-Ordner (zum Beispiel der eines Wine-Präfixes), sein Ordner „EA Games“ oder der Spielordner selbst.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Den Spielordner &lt;dir&gt; verwenden, zum Beispiel wenn der mit --documents angegebene Ordner mehrere Editionen enthält. Ein bloßer Name wird in „EA Games“ dieses Ordners gesucht.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Den Spielordner %1 verwenden, zum Beispiel wenn der mit --documents angegebene Ordner mehrere Editionen enthält. Ein bloßer Name wird in „EA Games“ dieses Ordners gesucht.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -78,6 +78,10 @@ im Dokumente-Ordner, dann in Wine-, Proton-, Lutris-, Bottles- und PlayOnLinux-P
 Name one with --game-folder DIR.</source>
         <translation>: „%1“ enthält mehrere Editionen des Spiels:%2
 Wählen Sie eine mit --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: Es gibt keine Anzeige, auf der das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
 </context>
 <context>
@@ -248,10 +252,53 @@ Wählen Sie eine mit --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Spieldateien-Verwaltung</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Radiosender, Fernsehkanäle, Startoptionen und Body-Shop-Hintergrund von Die Sims 2 verwalten</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;Musik;Radio;Filme;Cheat;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Musik, Filme und Startoptionen von Die Sims 2 verwalten</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin pflegt die Benutzerdateien von Die Sims 2, damit Sie sich nicht von Hand durch die Ordner des Spiels arbeiten müssen. Das Spiel übernimmt jede Änderung beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Musik: eigene MP3-Titel zu den Radiosendern des Spiels hinzufügen, wieder herauskopieren oder entfernen.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Filme: dasselbe für die AVI-Filme der Fernsehkanäle des Spiels.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Optionen: vierzehn Startoptionen ein- und ausschalten, darunter Testcheats, diagonales Platzieren von Objekten, steuerbare Haustiere und die Autos der Nachbarschaft.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: die Hintergrundfarbe von Die Sims 2 Body Shop wählen.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin findet das Spiel in Ihrem Dokumente-Ordner oder im Wine-, Proton-, Lutris-, Bottles- oder PlayOnLinux-Präfix, in dem es läuft, und lässt Sie einen anderen Ordner wählen. Jede Datei, die es schreibt, wird in einem Schritt ersetzt, sodass eine volle Festplatte nie eine halb geschriebene Datei hinterlässt.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation>Die Datei ist zu groß: Sie enthält %1 Bytes, gelesen werden höchstens %2 MiB.</translation>
+        <translation>Die Datei ist zu groß: sie enthält %1 Bytes, gelesen werden höchstens %2 MiB.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
@@ -393,11 +440,11 @@ geändert %2</translation>
     <name>MainWindow</name>
     <message>
         <source>Use these buttons to add music files to the game.</source>
-        <translation>Mit diesen Knöpfen fügen Sie dem Spiel Musikdateien hinzu.</translation>
+        <translation>Mit diesen Schaltflächen fügen Sie dem Spiel Musikdateien hinzu.</translation>
     </message>
     <message>
         <source>Use these buttons to add movie files to the game&apos;s televisions.</source>
-        <translation>Mit diesen Knöpfen fügen Sie den Fernsehern im Spiel Filme hinzu.</translation>
+        <translation>Mit diesen Schaltflächen fügen Sie den Fernsehern im Spiel Filme hinzu.</translation>
     </message>
     <message>
         <source>Use these options to change how the game runs.</source>
@@ -405,11 +452,11 @@ geändert %2</translation>
     </message>
     <message>
         <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
-        <translation>Drücken Sie „F5“ in „Die Sims 2 Bodyshop“, um die gewählte Farbe zu nutzen.</translation>
+        <translation>Drücken Sie „F5“ in „Die Sims 2 Body Shop“, um die Farbe zu nutzen.</translation>
     </message>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
-        <translation>Musik, Filme, Startoptionen und der Bodyshop-Hintergrund, für Ihr Spiel in Ordnung gehalten.</translation>
+        <translation>Musik, Filme, Startoptionen und der Body-Shop-Hintergrund Ihres Spiels, ordentlich verwaltet.</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -493,7 +540,7 @@ geändert %2</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Standardwerte</translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>Gives every start-up option the game&apos;s own setting.</source>
@@ -517,19 +564,19 @@ geändert %2</translation>
     </message>
     <message>
         <source>Body Shop</source>
-        <translation>Bodyshop</translation>
+        <translation>Body Shop</translation>
     </message>
     <message>
         <source>Shows the background colour of The Sims 2 Body Shop.</source>
-        <translation>Zeigt die Hintergrundfarbe von Die Sims 2 Bodyshop.</translation>
+        <translation>Zeigt die Hintergrundfarbe von Die Sims 2 Body Shop.</translation>
     </message>
     <message>
         <source>Body Shop background</source>
-        <translation>Bodyshop-Hintergrund</translation>
+        <translation>Body-Shop-Hintergrund</translation>
     </message>
     <message>
         <source>The background colour the Body Shop shows; empty for its own.</source>
-        <translation>Die Hintergrundfarbe, die der Bodyshop zeigt; leer für seine eigene.</translation>
+        <translation>Die Hintergrundfarbe, die der Body Shop zeigt; leer für seine eigene.</translation>
     </message>
     <message>
         <source>Change Colour</source>
@@ -537,19 +584,19 @@ geändert %2</translation>
     </message>
     <message>
         <source>Chooses a new background colour for the Body Shop.</source>
-        <translation>Wählt eine neue Hintergrundfarbe für den Bodyshop.</translation>
+        <translation>Wählt eine neue Hintergrundfarbe für den Body Shop.</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Standard</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Gives the Body Shop its own background again.</source>
-        <translation>Gibt dem Bodyshop wieder seinen eigenen Hintergrund.</translation>
+        <translation>Gibt dem Body Shop wieder seinen eigenen Hintergrund.</translation>
     </message>
     <message>
         <source>What the buttons of this mode are for.</source>
-        <translation>Wozu die Knöpfe dieser Ansicht dienen.</translation>
+        <translation>Wozu die Schaltflächen dieser Ansicht dienen.</translation>
     </message>
     <message>
         <source>Start-up options</source>
@@ -602,8 +649,8 @@ geändert %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Diese Dateien konnten nicht kopiert werden nach</translation>
+        <source>These files were not added to</source>
+        <translation>Diese Dateien wurden nicht aufgenommen in</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -615,7 +662,11 @@ geändert %2</translation>
     </message>
     <message>
         <source>Copying %1 ...</source>
-        <translation>Kopiere %1 ...</translation>
+        <translation>%1 wird kopiert ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>Die Datei wurde nicht hinzugefügt.</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,12 @@ traducido como «Los Sims 2», o la carpeta de Aspyr en un Mac. Sin opciones, el
 en la carpeta Documentos y luego en los prefijos de Wine, Proton, Lutris, Bottles y PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Usar el juego de &lt;dir&gt; en lugar de buscarlo: una carpeta de documentos (por ejemplo, la de un prefijo de Wine), su carpeta «EA Games» o la propia carpeta del juego.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Usar el juego de %1 en lugar de buscarlo: una carpeta de documentos (por ejemplo, la de un prefijo de Wine), su carpeta «EA Games» o la propia carpeta del juego.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Usar la carpeta del juego &lt;dir&gt;, por ejemplo cuando la carpeta indicada con --documents contiene varias ediciones. Un nombre solo se busca en «EA Games» de esa carpeta.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Usar la carpeta del juego %1, por ejemplo cuando la carpeta indicada con --documents contiene varias ediciones. Un nombre solo se busca en «EA Games» de esa carpeta.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -63,7 +63,7 @@ en la carpeta Documentos y luego en los prefijos de Wine, Proton, Lutris, Bottle
     </message>
     <message>
         <source>: &quot;%1&quot; holds no game folder. Give a documents folder with &quot;EA Games/The Sims 2&quot; (or another edition&apos;s folder) in it, its &quot;EA Games&quot; folder or the game&apos;s folder; or start the game once to create it.</source>
-        <translation>: «%1» no contiene ninguna carpeta del juego. Indica una carpeta de documentos con «EA Games/The Sims 2» (o la carpeta de otra edición), su carpeta «EA Games» o la carpeta del juego; o inicia el juego una vez para que la cree.</translation>
+        <translation>: «%1» no contiene ninguna carpeta del juego. Indique una carpeta de documentos con «EA Games/The Sims 2» (o la carpeta de otra edición), su carpeta «EA Games» o la carpeta del juego; o inicie el juego una vez para que la cree.</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; is not a game folder (one that holds the game&apos;s Music, Config, Neighborhoods… folders).</source>
@@ -77,7 +77,11 @@ en la carpeta Documentos y luego en los prefijos de Wine, Proton, Lutris, Bottle
         <source>: &quot;%1&quot; holds several editions of the game:%2
 Name one with --game-folder DIR.</source>
         <translation>: «%1» contiene varias ediciones del juego:%2
-Indica una con --game-folder DIR.</translation>
+Indique una con --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: no hay ninguna pantalla donde mostrar la ventana (no está definida DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -248,6 +252,49 @@ Indica una con --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Gestor de archivos del juego</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Gestione las emisoras de radio, los canales de televisión, las opciones de inicio y el fondo del Body Shop de Los Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;música;radio;películas;trucos;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Gestione la música, las películas y las opciones de inicio de Los Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin mantiene en orden los archivos de usuario de Los Sims 2, para que no tenga que buscar a mano en las carpetas del juego. El juego recoge cada cambio la próxima vez que se inicia.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Música: añada sus propias canciones MP3 a las emisoras de radio del juego, vuelva a copiarlas fuera o elimínelas.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Películas: lo mismo para las películas AVI de los canales de televisión del juego.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Opciones: active y desactive catorce opciones de inicio, entre ellas los trucos de prueba, la colocación de objetos en diagonal, las mascotas que usted controla y los coches del barrio.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: elija el color de fondo de Los Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin encuentra el juego en su carpeta de documentos o en el prefijo de Wine, Proton, Lutris, Bottles o PlayOnLinux donde se ejecuta, y le permite elegir otra carpeta. Cada archivo que escribe se sustituye en un solo paso, así que un disco lleno nunca deja un archivo a medio escribir.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
@@ -332,11 +379,11 @@ modificada el %2</translation>
     </message>
     <message>
         <source>Game folders found, the most recently played first:</source>
-        <translation>Carpetas del juego encontradas, la jugada más recientemente primero:</translation>
+        <translation>Carpetas del juego encontradas, empezando por la última en la que jugó:</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the game&apos;s folder or the documents folder that holds &quot;EA Games&quot;.</source>
-        <translation>No se encontró ninguna carpeta del juego. Inicia el juego una vez, o usa Examinar para elegir la carpeta del juego o la carpeta de documentos que contiene «EA Games».</translation>
+        <translation>No se encontró ninguna carpeta del juego. Inicie el juego una vez, o use Examinar para elegir la carpeta del juego o la carpeta de documentos que contiene «EA Games».</translation>
     </message>
     <message>
         <source>Choose the Game&apos;s Folder or the Folder That Holds &quot;EA Games&quot;</source>
@@ -344,7 +391,7 @@ modificada el %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no game folder. Choose the game&apos;s folder (&quot;The Sims 2&quot;, &quot;The Sims 2 Legacy&quot;…), its &quot;EA Games&quot; folder or the documents folder that holds it.</source>
-        <translation>«%1» no contiene ninguna carpeta del juego. Elige la carpeta del juego («The Sims 2», «The Sims 2 Legacy»…), su carpeta «EA Games» o la carpeta de documentos que la contiene.</translation>
+        <translation>«%1» no contiene ninguna carpeta del juego. Elija la carpeta del juego («The Sims 2», «The Sims 2 Legacy»…), su carpeta «EA Games» o la carpeta de documentos que la contiene.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +540,7 @@ modificada el %2</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Restablecer</translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Gives every start-up option the game&apos;s own setting.</source>
@@ -602,8 +649,8 @@ modificada el %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>No se pudieron copiar estos archivos en</translation>
+        <source>These files were not added to</source>
+        <translation>Estos archivos no se añadieron a</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -616,6 +663,10 @@ modificada el %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copiando %1 ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>El archivo no se añadió.</translation>
     </message>
 </context>
 <context>

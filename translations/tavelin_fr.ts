@@ -5,21 +5,21 @@
     <name>BodyShop</name>
     <message>
         <source>The background colour could not be saved to</source>
-        <translation>La couleur d&apos;arrière-plan n&apos;a pas pu être enregistrée dans</translation>
+        <translation>La couleur d’arrière-plan n’a pas pu être enregistrée dans</translation>
     </message>
 </context>
 <context>
     <name>BodyShopMode</name>
     <message>
         <source>The Body Shop&apos;s own background</source>
-        <translation>L&apos;arrière-plan propre au Body Shop</translation>
+        <translation>L’arrière-plan propre au Body Shop</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Usage: %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</source>
-        <translation>Utilisation : %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</translation>
+        <translation>Utilisation : %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background of The Sims 2.
@@ -44,18 +44,18 @@ The game keeps them in its user folder, named after the edition: &quot;EA Games/
 name such as &quot;Die Sims 2&quot;, or Aspyr&apos;s folder on a Mac. Without options the program looks
 in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes.</source>
         <translation>Gère la musique, les films, les options de démarrage et le fond du Body Shop des Sims 2.
-Le jeu les range dans son dossier utilisateur, nommé d’après l’édition : « EA Games/The Sims 2 »
-(versions sur disque), « The Sims 2 Legacy », « The Sims™ 2 Ultimate Collection », un nom
-traduit comme « Les Sims 2 », ou le dossier d’Aspyr sur Mac. Sans option, le programme cherche
+Le jeu les range dans son dossier utilisateur, nommé d’après l’édition : « EA Games/The Sims 2 »
+(versions sur disque), « The Sims 2 Legacy », « The Sims™ 2 Ultimate Collection », un nom
+traduit comme « Les Sims 2 », ou le dossier d’Aspyr sur Mac. Sans option, le programme cherche
 dans le dossier Documents, puis dans les préfixes Wine, Proton, Lutris, Bottles et PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Utiliser le jeu dans &lt;dir&gt; au lieu de le chercher : un dossier Documents (par exemple celui d’un préfixe Wine), son dossier « EA Games » ou le dossier du jeu lui-même.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Utiliser le jeu dans %1 au lieu de le chercher : un dossier Documents (par exemple celui d’un préfixe Wine), son dossier « EA Games » ou le dossier du jeu lui-même.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Utiliser le dossier de jeu &lt;dir&gt;, par exemple quand le dossier donné avec --documents contient plusieurs éditions. Un nom seul est cherché dans « EA Games » de ce dossier.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Utiliser le dossier de jeu %1, par exemple quand le dossier donné avec --documents contient plusieurs éditions. Un nom seul est cherché dans « EA Games » de ce dossier.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -63,21 +63,25 @@ dans le dossier Documents, puis dans les préfixes Wine, Proton, Lutris, Bottles
     </message>
     <message>
         <source>: &quot;%1&quot; holds no game folder. Give a documents folder with &quot;EA Games/The Sims 2&quot; (or another edition&apos;s folder) in it, its &quot;EA Games&quot; folder or the game&apos;s folder; or start the game once to create it.</source>
-        <translation>: « %1 » ne contient aucun dossier de jeu. Indiquez un dossier Documents contenant « EA Games/The Sims 2 » (ou le dossier d’une autre édition), son dossier « EA Games » ou le dossier du jeu ; ou lancez le jeu une fois pour le créer.</translation>
+        <translation> : « %1 » ne contient aucun dossier de jeu. Indiquez un dossier Documents contenant « EA Games/The Sims 2 » (ou le dossier d’une autre édition), son dossier « EA Games » ou le dossier du jeu ; ou lancez le jeu une fois pour le créer.</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; is not a game folder (one that holds the game&apos;s Music, Config, Neighborhoods… folders).</source>
-        <translation>: « %1 » n’est pas un dossier de jeu (un dossier qui contient les dossiers Music, Config, Neighborhoods… du jeu).</translation>
+        <translation> : « %1 » n’est pas un dossier de jeu (un dossier qui contient les dossiers Music, Config, Neighborhoods… du jeu).</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; is not one of the game folders in &quot;%2&quot;:%3</source>
-        <translation>: « %1 » n’est pas l’un des dossiers de jeu de « %2 » :%3</translation>
+        <translation> : « %1 » n’est pas l’un des dossiers de jeu de « %2 » :%3</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; holds several editions of the game:%2
 Name one with --game-folder DIR.</source>
-        <translation>: « %1 » contient plusieurs éditions du jeu :%2
+        <translation> : « %1 » contient plusieurs éditions du jeu :%2
 Indiquez-en une avec --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation> : aucun affichage où montrer la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
 </context>
 <context>
@@ -88,7 +92,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>The dialog box could not be created.</source>
-        <translation>La boîte de dialogue n&apos;a pas pu être créée.</translation>
+        <translation>La boîte de dialogue n’a pas pu être créée.</translation>
     </message>
     <message>
         <source>The common dialog box function’s call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle.</source>
@@ -224,7 +228,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation>%1 a rencontré l’erreur suivante lors de l’appel de la fonction &apos;%2&apos; :</translation>
+        <translation>%1 a rencontré l’erreur suivante lors de l’appel de la fonction &apos;%2&apos; :</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
@@ -240,7 +244,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation>%1 a rencontré l’erreur suivante dans la fonction %2 :</translation>
+        <translation>%1 a rencontré l’erreur suivante dans la fonction %2 :</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
@@ -248,34 +252,77 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Gestionnaire des fichiers du jeu</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Gérer les stations de radio, les chaînes de télévision, les options de démarrage et l’arrière-plan du Body Shop des Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;musique;radio;films;triche;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Gérer la musique, les films et les options de démarrage des Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin tient en ordre les fichiers utilisateur des Sims 2, pour que vous n’ayez pas à fouiller à la main dans les dossiers du jeu. Le jeu prend en compte chaque modification à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Musique : ajoutez vos propres chansons MP3 aux stations de radio du jeu, recopiez-les ailleurs ou supprimez-les.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Films : de même pour les films AVI des chaînes de télévision du jeu.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Options : activez ou désactivez quatorze options de démarrage, dont les codes de test, le placement des objets en diagonale, le contrôle des animaux et les voitures du quartier.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop : choisissez la couleur d’arrière-plan des Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin trouve le jeu dans votre dossier Documents ou dans le préfixe Wine, Proton, Lutris, Bottles ou PlayOnLinux où il tourne, et vous laisse choisir un autre dossier. Chaque fichier qu’il écrit est remplacé en une seule étape, si bien qu’un disque plein ne laisse jamais de fichier à moitié écrit.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation>Le fichier est trop volumineux : il contient %1 octets, et pas plus de %2 Mio ne sont lus.</translation>
+        <translation>Le fichier est trop volumineux : il contient %1 octets, et pas plus de %2 Mio ne sont lus.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
+        <translation>C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a pipe, not a plain file.</source>
-        <translation>C&apos;est un tube, pas un fichier ordinaire.</translation>
+        <translation>C’est un tube, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is a device, not a plain file.</source>
-        <translation>C&apos;est un périphérique, pas un fichier ordinaire.</translation>
+        <translation>C’est un périphérique, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is a socket, not a plain file.</source>
-        <translation>C&apos;est un socket, pas un fichier ordinaire.</translation>
+        <translation>C’est un socket, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
@@ -283,7 +330,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
@@ -295,15 +342,15 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
         <source>It is a link to another file.</source>
-        <translation>C&apos;est un lien vers un autre fichier.</translation>
+        <translation>C’est un lien vers un autre fichier.</translation>
     </message>
     <message>
         <source>The file is not open.</source>
-        <translation>Le fichier n&apos;est pas ouvert.</translation>
+        <translation>Le fichier n’est pas ouvert.</translation>
     </message>
     <message>
         <source>It changed while it was removed.</source>
@@ -332,37 +379,37 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Game folders found, the most recently played first:</source>
-        <translation>Dossiers de jeu trouvés, le plus récemment joué en premier :</translation>
+        <translation>Dossiers de jeu trouvés, le plus récemment joué en premier :</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the game&apos;s folder or the documents folder that holds &quot;EA Games&quot;.</source>
-        <translation>Aucun dossier de jeu trouvé. Lancez le jeu une fois, ou utilisez Parcourir pour choisir le dossier du jeu ou le dossier Documents qui contient « EA Games ».</translation>
+        <translation>Aucun dossier de jeu trouvé. Lancez le jeu une fois, ou utilisez Parcourir pour choisir le dossier du jeu ou le dossier Documents qui contient « EA Games ».</translation>
     </message>
     <message>
         <source>Choose the Game&apos;s Folder or the Folder That Holds &quot;EA Games&quot;</source>
-        <translation>Choisir le dossier du jeu ou le dossier contenant « EA Games »</translation>
+        <translation>Choisir le dossier du jeu ou le dossier contenant « EA Games »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no game folder. Choose the game&apos;s folder (&quot;The Sims 2&quot;, &quot;The Sims 2 Legacy&quot;…), its &quot;EA Games&quot; folder or the documents folder that holds it.</source>
-        <translation>« %1 » ne contient aucun dossier de jeu. Choisissez le dossier du jeu (« The Sims 2 », « The Sims 2 Legacy »…), son dossier « EA Games » ou le dossier Documents qui le contient.</translation>
+        <translation>« %1 » ne contient aucun dossier de jeu. Choisissez le dossier du jeu (« The Sims 2 », « The Sims 2 Legacy »…), son dossier « EA Games » ou le dossier Documents qui le contient.</translation>
     </message>
 </context>
 <context>
     <name>GameSearch</name>
     <message>
         <source>No game folder found. Start the game once, or right-click to choose it.</source>
-        <translation>Aucun dossier du jeu. Lancez le jeu une fois, ou clic droit pour le choisir.</translation>
+        <translation>Aucun dossier du jeu. Lancez le jeu ou choisissez-le d’un clic droit.</translation>
     </message>
     <message>
         <source>Looked in “EA Games” for %1, or a folder named with “Sims” and “2” that holds the game’s folders, in:</source>
-        <translation>Recherché dans « EA Games » : %1, ou un dossier dont le nom contient « Sims » et « 2 » et qui contient les dossiers du jeu, dans :</translation>
+        <translation>Recherché dans « EA Games » : %1, ou un dossier dont le nom contient « Sims » et « 2 » et qui contient les dossiers du jeu, dans :</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no such file.</source>
-        <translation>Ce fichier n&apos;existe pas.</translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The game plays only files ending in .%1 here.</source>
@@ -370,11 +417,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>%1 is already in this station. Replace it?</source>
-        <translation>%1 est déjà dans cette station. Le remplacer ?</translation>
+        <translation>%1 est déjà dans cette station. Le remplacer ?</translation>
     </message>
     <message>
         <source>Copy it all the same?</source>
-        <translation>Le copier quand même ?</translation>
+        <translation>Le copier quand même ?</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
@@ -382,7 +429,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>It does not look like an %1 file: the game may not play it.</source>
-        <translation>Il ne ressemble pas à un fichier %1 : le jeu risque de ne pas le lire.</translation>
+        <translation>Il ne ressemble pas à un fichier %1 : le jeu risque de ne pas le lire.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -405,11 +452,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
-        <translation>Appuyez sur « F5 » dans « Les Sims 2 Body Shop » pour utiliser la couleur.</translation>
+        <translation>Appuyez sur « F5 » dans « Les Sims 2 Body Shop » pour utiliser la couleur.</translation>
     </message>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
-        <translation>La musique, les films, les options de démarrage et l&apos;arrière-plan du Body Shop, bien rangés pour votre jeu.</translation>
+        <translation>La musique, les films, les options de démarrage et l’arrière-plan du Body Shop, bien rangés pour votre jeu.</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
@@ -421,7 +468,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Game folder: %1</source>
-        <translation>Dossier du jeu : %1</translation>
+        <translation>Dossier du jeu : %1</translation>
     </message>
     <message>
         <source>To choose another, right-click the window.</source>
@@ -493,7 +540,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Par défaut</translation>
+        <translation>Tout rétablir</translation>
     </message>
     <message>
         <source>Gives every start-up option the game&apos;s own setting.</source>
@@ -521,7 +568,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Shows the background colour of The Sims 2 Body Shop.</source>
-        <translation>Affiche la couleur d&apos;arrière-plan des Sims 2 Body Shop.</translation>
+        <translation>Affiche la couleur d’arrière-plan des Sims 2 Body Shop.</translation>
     </message>
     <message>
         <source>Body Shop background</source>
@@ -529,7 +576,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>The background colour the Body Shop shows; empty for its own.</source>
-        <translation>La couleur d&apos;arrière-plan qu&apos;affiche le Body Shop ; vide pour la sienne.</translation>
+        <translation>La couleur d’arrière-plan qu’affiche le Body Shop ; vide pour la sienne.</translation>
     </message>
     <message>
         <source>Change Colour</source>
@@ -537,11 +584,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Chooses a new background colour for the Body Shop.</source>
-        <translation>Choisit une nouvelle couleur d&apos;arrière-plan pour le Body Shop.</translation>
+        <translation>Choisit une nouvelle couleur d’arrière-plan pour le Body Shop.</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Par défaut</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Gives the Body Shop its own background again.</source>
@@ -557,7 +604,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Options the game reads when it starts. Ticking or clearing one saves it at once.</source>
-        <translation>Options que le jeu lit au démarrage. Cocher ou décocher une option l&apos;enregistre aussitôt.</translation>
+        <translation>Options que le jeu lit au démarrage. Cocher ou décocher une option l’enregistre aussitôt.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -577,22 +624,22 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Edition: %1</source>
-        <translation>Édition : %1</translation>
+        <translation>Édition : %1</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>The file could not be copied.</source>
-        <translation>Le fichier n&apos;a pas pu être copié.</translation>
+        <translation>Le fichier n’a pas pu être copié.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation>De : %1</translation>
+        <translation>De : %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation>Vers : %1</translation>
+        <translation>Vers : %1</translation>
     </message>
     <message>
         <source>%1 Files</source>
@@ -602,8 +649,8 @@ modifié le %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Ces fichiers n&apos;ont pas pu être copiés dans</translation>
+        <source>These files were not added to</source>
+        <translation>Ces fichiers n’ont pas été ajoutés à</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -617,16 +664,20 @@ modifié le %2</translation>
         <source>Copying %1 ...</source>
         <translation>Copie de %1 ...</translation>
     </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>Le fichier n’a pas été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation>Il contient du texte %1 ; seul du texte 8 bits peut être modifié ici.</translation>
+        <translation>Il contient du texte %1 ; seul du texte 8 bits peut être modifié ici.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
-        <translation>Les options du jeu n&apos;ont pas pu être enregistrées dans</translation>
+        <translation>Les options du jeu n’ont pas pu être enregistrées dans</translation>
     </message>
     <message>
         <source>The game will start with the options it had before.</source>
@@ -634,11 +685,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>The game options could not be read from</source>
-        <translation>Les options du jeu n&apos;ont pas pu être lues dans</translation>
+        <translation>Les options du jeu n’ont pas pu être lues dans</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation>Le fichier reste tel quel : les options ne peuvent être modifiées ici que lorsqu&apos;il peut être lu en entier.</translation>
+        <translation>Le fichier reste tel quel : les options ne peuvent être modifiées ici que lorsqu’il peut être lu en entier.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>
@@ -658,11 +709,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Show Lot Pond Water</source>
-        <translation>Afficher l&apos;eau des bassins du terrain</translation>
+        <translation>Afficher l’eau des bassins du terrain</translation>
     </message>
     <message>
         <source>Show Neighborhood Pond Water</source>
-        <translation>Afficher l&apos;eau des bassins du quartier</translation>
+        <translation>Afficher l’eau des bassins du quartier</translation>
     </message>
     <message>
         <source>Neighborhood Cars On Right</source>
@@ -678,11 +729,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Show Light</source>
-        <translation>Afficher l&apos;éclairage</translation>
+        <translation>Afficher l’éclairage</translation>
     </message>
     <message>
         <source>Show Object EP Under Description</source>
-        <translation>Afficher l&apos;extension sous la description de l&apos;objet</translation>
+        <translation>Afficher l’extension sous la description de l’objet</translation>
     </message>
     <message>
         <source>Control Pets</source>

@@ -19,7 +19,7 @@
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Usare «%1 --help» per ulteriori informazioni.</translation>
+        <translation>Prova «%1 --help» per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -50,12 +50,12 @@ tradotto come «Die Sims 2», o la cartella di Aspyr su un Mac. Senza opzioni il
 nella cartella Documenti, poi nei prefissi di Wine, Proton, Lutris, Bottles e PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Usa il gioco in &lt;dir&gt; invece di cercarlo: una cartella Documenti (per esempio quella di un prefisso Wine), la sua cartella «EA Games» o la cartella del gioco stessa.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Usa il gioco in %1 invece di cercarlo: una cartella Documenti (per esempio quella di un prefisso Wine), la sua cartella «EA Games» o la cartella del gioco stessa.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Usa la cartella del gioco &lt;dir&gt;, per esempio quando la cartella data con --documents contiene più edizioni. Un nome da solo viene cercato in «EA Games» di quella cartella.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Usa la cartella del gioco %1, per esempio quando la cartella data con --documents contiene più edizioni. Un nome da solo viene cercato in «EA Games» di quella cartella.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -78,6 +78,10 @@ nella cartella Documenti, poi nei prefissi di Wine, Proton, Lutris, Bottles e Pl
 Name one with --game-folder DIR.</source>
         <translation>: «%1» contiene più edizioni del gioco:%2
 Indicane una con --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: non c’è alcuno schermo su cui mostrare la finestra (non è impostato né DISPLAY né WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -248,6 +252,49 @@ Indicane una con --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Gestore dei file del gioco</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Gestisci stazioni radio, canali TV, opzioni di avvio e sfondo del Body Shop di The Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;musica;radio;film;trucchi;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Gestisci musica, film e opzioni di avvio di The Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin tiene in ordine i file utente di The Sims 2, così non devi frugare a mano nelle cartelle del gioco. Il gioco recepisce ogni modifica al successivo avvio.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Musica: aggiungi i tuoi brani MP3 alle stazioni radio del gioco, copiali di nuovo altrove o rimuovili.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Film: lo stesso per i filmati AVI dei canali TV del gioco.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Opzioni: attiva e disattiva quattordici opzioni di avvio, tra cui i trucchi di prova, il posizionamento degli oggetti in diagonale, gli animali che controlli e le auto del quartiere.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: scegli il colore di sfondo di The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin trova il gioco nella tua cartella Documenti o nel prefisso Wine, Proton, Lutris, Bottles o PlayOnLinux in cui gira, e ti permette di scegliere un’altra cartella. Ogni file che scrive viene sostituito in un solo passo, così un disco pieno non lascia mai un file scritto a metà.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
@@ -283,7 +330,7 @@ Indicane una con --game-folder DIR.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation>Eliminare davvero questo file?</translation>
+        <translation>Vuoi davvero eliminare questo file?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
@@ -413,11 +460,11 @@ modificata il %2</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
-        <translation>Si prega di non ridistribuire questo programma senza autorizzazione.</translation>
+        <translation>Non ridistribuire questo programma senza autorizzazione.</translation>
     </message>
     <message>
         <source>No game folder found. To choose it, right-click the window.</source>
-        <translation>Cartella del gioco non trovata. Per sceglierla, fare clic destro nella finestra.</translation>
+        <translation>Cartella del gioco non trovata. Per sceglierla, fai clic destro nella finestra.</translation>
     </message>
     <message>
         <source>Game folder: %1</source>
@@ -425,7 +472,7 @@ modificata il %2</translation>
     </message>
     <message>
         <source>To choose another, right-click the window.</source>
-        <translation>Per sceglierne un&apos;altra, fare clic destro nella finestra.</translation>
+        <translation>Per sceglierne un’altra, fai clic destro nella finestra.</translation>
     </message>
     <message>
         <source>Stations</source>
@@ -433,7 +480,7 @@ modificata il %2</translation>
     </message>
     <message>
         <source>The game&apos;s radio stations or TV channels. Pick one to see its tracks.</source>
-        <translation>Le stazioni radio o i canali TV del gioco. Sceglierne uno per vederne le tracce.</translation>
+        <translation>Le stazioni radio o i canali TV del gioco. Scegline uno per vederne le tracce.</translation>
     </message>
     <message>
         <source>Tracks</source>
@@ -465,7 +512,7 @@ modificata il %2</translation>
     </message>
     <message>
         <source>Copies the selected track to a file you name.</source>
-        <translation>Copia la traccia selezionata in un file a cui si dà un nome.</translation>
+        <translation>Copia la traccia selezionata in un file a cui dai un nome.</translation>
     </message>
     <message>
         <source>Music</source>
@@ -493,7 +540,7 @@ modificata il %2</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Ripristina</translation>
+        <translation>Ripristina tutto</translation>
     </message>
     <message>
         <source>Gives every start-up option the game&apos;s own setting.</source>
@@ -602,8 +649,8 @@ modificata il %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Impossibile copiare questi file in</translation>
+        <source>These files were not added to</source>
+        <translation>Questi file non sono stati aggiunti a</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -616,6 +663,10 @@ modificata il %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copia di %1 ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>Il file non è stato aggiunto.</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,12 @@ naam zoals &quot;De Sims 2&quot;, of de map van Aspyr op een Mac. Zonder opties 
 in de map Documenten en daarna in de prefixen van Wine, Proton, Lutris, Bottles en PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Het spel in &lt;dir&gt; gebruiken in plaats van het te zoeken: een documentenmap (bijvoorbeeld die van een Wine-prefix), de map &quot;EA Games&quot; daarin of de spelmap zelf.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Het spel in %1 gebruiken in plaats van het te zoeken: een documentenmap (bijvoorbeeld die van een Wine-prefix), de map &quot;EA Games&quot; daarin of de spelmap zelf.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>De spelmap &lt;dir&gt; gebruiken, bijvoorbeeld wanneer de map die met --documents is opgegeven meerdere edities bevat. Een naam alleen wordt gezocht in &quot;EA Games&quot; van die map.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>De spelmap %1 gebruiken, bijvoorbeeld wanneer de map die met --documents is opgegeven meerdere edities bevat. Een naam alleen wordt gezocht in &quot;EA Games&quot; van die map.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -78,6 +78,10 @@ in de map Documenten en daarna in de prefixen van Wine, Proton, Lutris, Bottles 
 Name one with --game-folder DIR.</source>
         <translation>: &quot;%1&quot; bevat meerdere edities van het spel:%2
 Kies er een met --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: er is geen beeldscherm om het venster op te tonen (DISPLAY noch WAYLAND_DISPLAY is ingesteld).</translation>
     </message>
 </context>
 <context>
@@ -245,6 +249,49 @@ Kies er een met --game-folder DIR.</translation>
     <message>
         <source>  Error  -  %1</source>
         <translation>  Fout  -  %1</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Beheer van spelbestanden</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Beheer de radiozenders, tv-kanalen, opstartopties en Body Shop-achtergrond van De Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;muziek;radio;films;cheat;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Beheer de muziek, films en opstartopties van De Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin houdt de gebruikersbestanden van De Sims 2 op orde, zodat u niet met de hand door de mappen van het spel hoeft te zoeken. Het spel neemt elke wijziging over bij de volgende start.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Muziek: voeg uw eigen MP3-nummers toe aan de radiozenders van het spel, kopieer ze er weer uit of verwijder ze.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Films: hetzelfde voor de AVI-films van de tv-kanalen van het spel.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Opties: zet veertien opstartopties aan en uit, waaronder testcheats, objecten diagonaal plaatsen, huisdieren besturen en de auto’s in de buurt.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: kies de achtergrondkleur van De Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin vindt het spel in uw documentenmap of in de Wine-, Proton-, Lutris-, Bottles- of PlayOnLinux-prefix waarin het draait, en laat u een andere map kiezen. Elk bestand dat het schrijft, wordt in één stap vervangen, zodat een volle schijf nooit een half geschreven bestand achterlaat.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +540,7 @@ gewijzigd %2</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Standaardwaarden</translation>
+        <translation>Alles herstellen</translation>
     </message>
     <message>
         <source>Gives every start-up option the game&apos;s own setting.</source>
@@ -541,7 +588,7 @@ gewijzigd %2</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation>Standaard</translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Gives the Body Shop its own background again.</source>
@@ -602,8 +649,8 @@ gewijzigd %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Deze bestanden konden niet worden gekopieerd naar</translation>
+        <source>These files were not added to</source>
+        <translation>Deze bestanden zijn niet toegevoegd aan</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -616,6 +663,10 @@ gewijzigd %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Bezig met kopiëren van %1 ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>Het bestand is niet toegevoegd.</translation>
     </message>
 </context>
 <context>

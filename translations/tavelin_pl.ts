@@ -43,19 +43,19 @@ The game keeps them in its user folder, named after the edition: &quot;EA Games/
 (disc releases), &quot;The Sims 2 Legacy&quot;, &quot;The Sims™ 2 Ultimate Collection&quot;, a translated
 name such as &quot;Die Sims 2&quot;, or Aspyr&apos;s folder on a Mac. Without options the program looks
 in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes.</source>
-        <translation>Zarządza muzyką, filmami, opcjami startowymi i tłem Body Shopu w The Sims 2.
+        <translation>Zarządza muzyką, filmami, opcjami uruchamiania i tłem Body Shop w The Sims 2.
 Gra trzyma je w swoim folderze użytkownika, nazwanym od edycji: „EA Games/The Sims 2”
 (wydania na płytach), „The Sims 2 Legacy”, „The Sims™ 2 Ultimate Collection”, przetłumaczona
 nazwa, np. „Die Sims 2”, albo folder Aspyr na Macu. Bez opcji program szuka
 w folderze Dokumenty, a potem w prefiksach Wine, Proton, Lutris, Bottles i PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Użyj gry z &lt;dir&gt; zamiast jej szukać: folder dokumentów (na przykład prefiksu Wine), jego folder „EA Games” albo sam folder gry.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Użyj gry z %1 zamiast jej szukać: folder dokumentów (na przykład prefiksu Wine), jego folder „EA Games” albo sam folder gry.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Użyj folderu gry &lt;dir&gt;, na przykład gdy folder podany w --documents zawiera kilka edycji. Sama nazwa jest szukana w „EA Games” tego folderu.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Użyj folderu gry %1, na przykład gdy folder podany w --documents zawiera kilka edycji. Sama nazwa jest szukana w „EA Games” tego folderu.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -78,6 +78,10 @@ w folderze Dokumenty, a potem w prefiksach Wine, Proton, Lutris, Bottles i PlayO
 Name one with --game-folder DIR.</source>
         <translation>: „%1” zawiera kilka edycji gry:%2
 Wskaż jedną za pomocą --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: brak ekranu, na którym można pokazać okno (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -248,6 +252,49 @@ Wskaż jedną za pomocą --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Menedżer plików gry</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Zarządzaj stacjami radiowymi, kanałami telewizyjnymi, opcjami uruchamiania i tłem Body Shop w The Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;muzyka;radio;filmy;kody;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Zarządzaj muzyką, filmami i opcjami uruchamiania w The Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>Tavelin utrzymuje porządek w plikach użytkownika The Sims 2, więc nie musisz ręcznie przekopywać się przez foldery gry. Gra uwzględnia każdą zmianę przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Muzyka: dodawaj własne utwory MP3 do stacji radiowych gry, kopiuj je z powrotem lub usuwaj.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Filmy: to samo dla filmów AVI kanałów telewizyjnych gry.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Opcje: włączaj i wyłączaj czternaście opcji uruchamiania, m.in. kody testowe, ustawianie obiektów po przekątnej, sterowanie zwierzętami i samochody w sąsiedztwie.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: wybierz kolor tła The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>Tavelin znajduje grę w twoim folderze dokumentów albo w prefiksie Wine, Proton, Lutris, Bottles lub PlayOnLinux, w którym działa, i pozwala wybrać inny folder. Każdy zapisywany plik jest zastępowany w jednym kroku, więc pełny dysk nigdy nie zostawia w połowie zapisanego pliku.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
@@ -409,11 +456,11 @@ zmieniono %2</translation>
     </message>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
-        <translation>Muzyka, filmy, opcje uruchamiania i tło Body Shop, uporządkowane dla Twojej gry.</translation>
+        <translation>Muzyka, filmy, opcje uruchamiania i tło Body Shop, uporządkowane dla twojej gry.</translation>
     </message>
     <message>
         <source>Please do not redistribute this program without permission.</source>
-        <translation>Prosimy nie rozpowszechniać tego programu bez zgody.</translation>
+        <translation>Nie rozpowszechniaj tego programu bez zgody.</translation>
     </message>
     <message>
         <source>No game folder found. To choose it, right-click the window.</source>
@@ -602,8 +649,8 @@ zmieniono %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Nie udało się skopiować tych plików do</translation>
+        <source>These files were not added to</source>
+        <translation>Tych plików nie dodano do</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -616,6 +663,10 @@ zmieniono %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Kopiowanie %1 ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>Plik nie został dodany.</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,12 @@ traduzido como &quot;Die Sims 2&quot;, ou a pasta da Aspyr no Mac. Sem opções,
 na pasta Documentos e depois nos prefixos do Wine, Proton, Lutris, Bottles e PlayOnLinux.</translation>
     </message>
     <message>
-        <source>Use the game in &lt;dir&gt; instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Usar o jogo em &lt;dir&gt; em vez de procurá-lo: uma pasta de documentos (por exemplo, a de um prefixo do Wine), sua pasta &quot;EA Games&quot; ou a própria pasta do jogo.</translation>
+        <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
+        <translation>Usar o jogo em %1 em vez de procurá-lo: uma pasta de documentos (por exemplo, a de um prefixo do Wine), sua pasta &quot;EA Games&quot; ou a própria pasta do jogo.</translation>
     </message>
     <message>
-        <source>Use the game folder &lt;dir&gt;, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Usar a pasta do jogo &lt;dir&gt;, por exemplo quando a pasta dada com --documents contém várias edições. Um nome sozinho é procurado em &quot;EA Games&quot; dessa pasta.</translation>
+        <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
+        <translation>Usar a pasta do jogo %1, por exemplo quando a pasta dada com --documents contém várias edições. Um nome sozinho é procurado em &quot;EA Games&quot; dessa pasta.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -78,6 +78,10 @@ na pasta Documentos e depois nos prefixos do Wine, Proton, Lutris, Bottles e Pla
 Name one with --game-folder DIR.</source>
         <translation>: &quot;%1&quot; contém várias edições do jogo:%2
 Escolha uma com --game-folder DIR.</translation>
+    </message>
+    <message>
+        <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>: não há nenhuma tela onde mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY está definido).</translation>
     </message>
 </context>
 <context>
@@ -248,6 +252,49 @@ Escolha uma com --game-folder DIR.</translation>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Game files manager</source>
+        <translation>Gerenciador de arquivos do jogo</translation>
+    </message>
+    <message>
+        <source>Manage the radio stations, TV channels, start-up options and Body Shop background of The Sims 2</source>
+        <translation>Gerencie as estações de rádio, os canais de TV, as opções de inicialização e o fundo do Body Shop de The Sims 2</translation>
+    </message>
+    <message>
+        <source>Sims;music;radio;movies;cheat;</source>
+        <translation>Sims;música;rádio;filmes;trapaça;</translation>
+    </message>
+    <message>
+        <source>Manage the music, movies and start-up options of The Sims 2</source>
+        <translation>Gerencie as músicas, os filmes e as opções de inicialização de The Sims 2</translation>
+    </message>
+    <message>
+        <source>Tavelin keeps the user files of The Sims 2 in order, so that you do not have to dig through the game&apos;s folders by hand. The game picks up every change the next time it starts.</source>
+        <translation>O Tavelin mantém em ordem os arquivos de usuário de The Sims 2, para que você não precise vasculhar as pastas do jogo à mão. O jogo aplica cada alteração na próxima vez que iniciar.</translation>
+    </message>
+    <message>
+        <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
+        <translation>Música: adicione suas próprias músicas MP3 às estações de rádio do jogo, copie-as de volta ou remova-as.</translation>
+    </message>
+    <message>
+        <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
+        <translation>Filmes: o mesmo para os filmes AVI dos canais de TV do jogo.</translation>
+    </message>
+    <message>
+        <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
+        <translation>Opções: ative e desative catorze opções de inicialização, entre elas os cheats de teste, a colocação de objetos na diagonal, os animais que você controla e os carros da vizinhança.</translation>
+    </message>
+    <message>
+        <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
+        <translation>Body Shop: escolha a cor de fundo de The Sims 2 Body Shop.</translation>
+    </message>
+    <message>
+        <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
+        <translation>O Tavelin encontra o jogo na sua pasta de documentos ou no prefixo do Wine, Proton, Lutris, Bottles ou PlayOnLinux onde ele roda, e permite escolher outra pasta. Cada arquivo que ele grava é substituído de uma só vez, então um disco cheio nunca deixa um arquivo gravado pela metade.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
@@ -332,7 +379,7 @@ alterada em %2</translation>
     </message>
     <message>
         <source>Game folders found, the most recently played first:</source>
-        <translation>Pastas do jogo encontradas, a jogada mais recentemente primeiro:</translation>
+        <translation>Pastas do jogo encontradas, começando pela última em que você jogou:</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the game&apos;s folder or the documents folder that holds &quot;EA Games&quot;.</source>
@@ -602,8 +649,8 @@ alterada em %2</translation>
 <context>
     <name>MediaMode</name>
     <message>
-        <source>These files could not be copied into</source>
-        <translation>Não foi possível copiar estes arquivos para</translation>
+        <source>These files were not added to</source>
+        <translation>Estes arquivos não foram adicionados a</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -616,6 +663,10 @@ alterada em %2</translation>
     <message>
         <source>Copying %1 ...</source>
         <translation>Copiando %1 ...</translation>
+    </message>
+    <message>
+        <source>The file was not added.</source>
+        <translation>O arquivo não foi adicionado.</translation>
     </message>
 </context>
 <context>

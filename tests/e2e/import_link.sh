@@ -31,10 +31,11 @@ focus_window "$dialog" || fail "dialog did not take the keyboard"
 xdotool type --delay 10 "$HOME/Downloads/Song.mp3"
 shot import-link-open-dialog
 xdotool key Return
-# The station already has a Song.mp3 (the link): Import asks, Yes is the default.
+# The station already has a Song.mp3 (the link): Import asks; No is the
+# default, so the player says Yes with its key.
 wait_window Import
 focus_window "$window" || fail "the question did not take the keyboard"
-xdotool key Return
+xdotool key alt+y
 wait_until 20 "the link to be replaced by the imported file" '[ -f "$rock/Song.mp3" ] && [ ! -L "$rock/Song.mp3" ]'
 wait_until 20 "the open dialog to close" '! xdotool search --onlyvisible --name "^Open\$" >/dev/null 2>&1'
 shot_changed import-link-imported "$wid"

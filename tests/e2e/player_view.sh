@@ -46,7 +46,7 @@ question=$window
 focus_window "$question" || fail "the question did not take the keyboard"
 shot player-view-replace-question "$question"
 [ "$(cat "$rock/old.mp3")" = ID3old ] || fail "the track was replaced before the answer"
-xdotool key Return              # Yes
+xdotool key alt+y               # Yes (No is the default)
 wait_until 20 "the three files imported" \
     '[ "$(cat "$rock/old.mp3" 2>/dev/null)" = "ID3new old" ] && [ "$(cat "$rock/Track 02.mp3" 2>/dev/null)" = ID3two ]'
 wait_window_gone Import

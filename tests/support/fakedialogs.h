@@ -44,6 +44,8 @@ public:
         QString text;
         int style = 0;
         QString title;
+        int defaultAnswer = 0;   // what Return answers in the box this style shows
+        int escapeAnswer = 0;    // what Escape answers
     };
 
     Recorded<Message> messages;
@@ -77,13 +79,12 @@ public:
 
     int message(const QString &text, int style, const QString &title) override
     {
-        messages.append({text, style, title});
+        messages.append({text, style, title, ::defaultAnswer(style), ::escapeAnswer(style)});
         if (whileMessageShows)
             whileMessageShows();
         if (!messageAnswers.isEmpty())
             return messageAnswers.dequeue();
-        return style == StyleYesNoExclamation || style == StyleYesNoAllExclamation ? AnswerNo
-                                                                                   : AnswerOk;
+        return isQuestion(style) ? AnswerNo : AnswerOk;
     }
 
     FileAnswer chooseFile(const FileRequest &request) override
