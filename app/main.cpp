@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <QFontDatabase>
+#endif
 
 // --help and --version on standard output, a mistake on standard error.
 static int printAndEnd(const CommandLine &command)
@@ -17,6 +20,25 @@ static int printAndEnd(const CommandLine &command)
     std::fflush(out);
     return command.exitCode;
 }
+
+#ifdef Q_OS_WIN
+// The dialog font Windows names ("MS Shell Dlg 2") stands for its interface
+// font. Where that name is no installed font (under Wine), Qt draws a serif
+// fallback: take the interface font itself, the first one installed.
+static void useAnInstalledInterfaceFont()
+{
+    QFont font = QApplication::font();
+    if (QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive))
+        return;
+    for (const char *family : {"Segoe UI", "Tahoma", "DejaVu Sans", "Arial"}) {
+        if (QFontDatabase::families().contains(QLatin1String(family), Qt::CaseInsensitive)) {
+            font.setFamilies({QLatin1String(family)});
+            QApplication::setFont(font);
+            return;
+        }
+    }
+}
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -37,6 +59,9 @@ int main(int argc, char *argv[])
 
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    useAnInstalledInterfaceFont();
+#endif
     installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Tavelin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavelin"));

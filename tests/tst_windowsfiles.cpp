@@ -271,6 +271,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Config"))));
     }
 
+    void linksAreFollowedOnlyToAPlainFile()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("real.cheat"));
+        const QString link = dir.filePath(QStringLiteral("userStartup.cheat"));
+        QVERIFY(write(target, "old"));
+        if (!::CreateSymbolicLinkW(windowsLongPath(link).c_str(), windowsLongPath(target).c_str(),
+                                   SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+            QSKIP("this system makes no symbolic links without privileges");
+        // The save replaces the file the link leads to, and the link stays.
+        QCOMPARE(replaceFileContents(link, "new"), QString());
+        QCOMPARE(contents(target), QByteArray("new"));
+        QVERIFY(QFileInfo(link).isSymbolicLink());
+        QCOMPARE(readRegularFile(link, 1024).bytes, QByteArray("new"));
+
+        // A link to a folder or a device is left as it is.
+        const QString toFolder = dir.filePath(QStringLiteral("folder.cheat"));
+        QVERIFY(::CreateSymbolicLinkW(windowsLongPath(toFolder).c_str(), windowsLongPath(dir.path()).c_str(),
+                                      SYMBOLIC_LINK_FLAG_DIRECTORY
+                                          | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE));
+        QCOMPARE(readRegularFile(toFolder, 1024).status, FileRead::Unreadable);
+        QVERIFY(!replaceFileContents(toFolder, "x").isEmpty());
+        QVERIFY(QFileInfo(toFolder).isSymbolicLink());
+    }
+
     void aSecondWriterWaitsForTheLock()
     {
         QTemporaryDir dir;
