@@ -127,6 +127,19 @@ QString AtomicFile::open()
     } else {
         m_target = m_path;
     }
+    // A file that is there keeps its name as it is written, whatever letter
+    // case the caller used: Windows' names ignore case, and "SONG.MP3" over
+    // "Song.mp3" replaces that file.
+    if (m_links == FollowLink || !QFileInfo(m_target).isSymbolicLink()) {
+        WIN32_FIND_DATAW found;
+        const HANDLE find = ::FindFirstFileExW(windowsLongPath(m_target).c_str(), FindExInfoBasic,
+                                               &found, FindExSearchNameMatch, nullptr, 0);
+        if (find != INVALID_HANDLE_VALUE) {
+            ::FindClose(find);
+            m_target = QFileInfo(m_target).absolutePath() + QLatin1Char('/')
+                + QString::fromWCharArray(found.cFileName);
+        }
+    }
     const QFileInfo target(m_target);
     const QString folder = target.absolutePath();
     const QString name = target.fileName();
@@ -207,6 +220,13 @@ QString AtomicFile::commit()
 
     bool replaced = false;
     if (exists && !link) {
+        // The marks the player or the game set (hidden, system, archive, not
+        // indexed) go with the contents; ReplaceFileW keeps them on Windows,
+        // but not every file system it runs on does.
+        constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+            | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (now & Kept)
+            ::SetFileAttributesW(temporary.c_str(), now & Kept);
         // The old file's attributes, its access control list and its creation
         // time go to the new one, which takes its name.
         replaced = ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,

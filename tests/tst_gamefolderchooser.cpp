@@ -208,7 +208,7 @@ private slots:
             QVERIFY(QDir().mkpath(at(QLatin1String(made))));
         // The Legacy Collection was played last.
         const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
-        const utimbuf times{yesterday, yesterday};
+        utimbuf times{yesterday, yesterday};
         QVERIFY(::utime(QFile::encodeName(at("New/EA Games/The Sims 2")).constData(), &times) == 0);
 
         FakeDialogs dialogs;

@@ -630,13 +630,20 @@ private slots:
         GameFolder::write(from + "/Tune.ogg", "OggS");
         GameFolder::write(from + "/Ogg.mp3", "OggS");
         GameFolder::write(from + "/good.mp3", mp3("good"));
+#ifdef Q_OS_UNIX
+        // Pipes, device nodes and links made by anyone: POSIX's.
         const QByteArray native = QFile::encodeName(from);
         QCOMPARE(::mkfifo((native + "/Pipe.mp3").constData(), 0600), 0);
         QCOMPARE(::symlink((native + "/nowhere").constData(), (native + "/Dangling.mp3").constData()), 0);
-        if (::geteuid() == 0) {
+        const bool devices = ::geteuid() == 0;
+        if (devices) {
             QCOMPARE(::mknod((native + "/null").constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
             QCOMPARE(::symlink((native + "/null").constData(), (native + "/Device.mp3").constData()), 0);
         }
+#else
+        // Windows: a name that opens a device wherever it is.
+        const bool devices = false;
+#endif
         pickStation("Rock");
 
         m_w.dialogs->fileAnswers.enqueue({true, from + "/Tune.ogg", {}});
@@ -665,19 +672,27 @@ private slots:
 
         // Typed names: a pipe, a dangling link, a missing name, a link to a device.
         m_w.dialogs->messages.clear();
+#ifdef Q_OS_UNIX
         QStringList typed{from + "/Pipe.mp3", from + "/good.mp3", from + "/Dangling.mp3",
                           from + "/Gone.mp3"};
-        if (::geteuid() == 0)
+#else
+        QStringList typed{from + "/CON.mp3", from + "/good.mp3", from + "/Gone.mp3"};
+#endif
+        if (devices)
             typed << from + "/Device.mp3";
         m_w.dialogs->fileAnswers.enqueue({true, typed.constFirst(), {}, typed});
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         const QString box = m_w.dialogs->messages[0].text;
         QVERIFY(box.startsWith(u"These files were not added to"_s + CR + m_music + "/Rock" + CR));
+#ifdef Q_OS_UNIX
         QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a plain file."_s));
         QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
+#else
+        QVERIFY2(box.contains(from + u"/CON.mp3: It is a device, not a plain file."_s), qPrintable(box));
+#endif
         QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));
-        if (::geteuid() == 0)
+        if (devices)
             QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a plain file."_s));
         QVERIFY(!box.contains(u"good.mp3"_s));
         QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
@@ -692,6 +707,9 @@ private slots:
     // A dropped name that is not valid UTF-8 is reached by the URL's own bytes.
     void droppedNameThatIsNotUtf8()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("every name Windows gives is valid text");
+#else
         const QByteArray folder = QFile::encodeName(m_w.game->home());
         const QByteArray name = folder + "/caf\xe9.mp3";
         {
@@ -708,6 +726,7 @@ private slots:
                  qPrintable(m_w.dialogs->messages.value(0).text));
         QCOMPARE(GameFolder::read(m_music + u"/Rock/caf\uFFFD.mp3"_s), QByteArray("ID3 raw"));
         QCOMPARE(selectedTexts(tracks()), QStringList{u"caf\uFFFD"_s});
+#endif
     }
 
     // ---- Names that are not valid UTF-8 ----------------------------------------

@@ -342,6 +342,10 @@ private slots:
     // read-only file of the player's library keeps that file read-only.
     void deletionLeavesAHardLinkedFilesModeAlone()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows refuses to delete a read-only file, so its mark is cleared first: "
+              "on a hard link that is the other name's mark too");
+#else
         GameFolder game;
         const QString library = game.home() + "/Library/song.mp3";
         const QString track = game.makeDir("Music/Rock") + "/song.mp3";
@@ -366,6 +370,7 @@ private slots:
         QVERIFY(removeNativeFile(dialogs, odd, false, number, description));
         QCOMPARE(::stat(QFile::encodeName(library).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0444));
+#endif
     }
 
     void deletionWithoutQuestion()

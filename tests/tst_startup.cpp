@@ -303,7 +303,7 @@ private:
         QVERIFY(QDir().mkpath(game + "/Music/" + station));
         m_stations.insert(at(documents), stationDisplayName(station));
         const qint64 when = QDateTime::currentSecsSinceEpoch() - hoursAgo * 3600;
-        const utimbuf times{when, when};
+        utimbuf times{when, when};
         QVERIFY(::utime(QFile::encodeName(game).constData(), &times) == 0);
     }
 

@@ -682,7 +682,9 @@ private slots:
             QVERIFY(big.open(QIODevice::WriteOnly));
             QVERIFY(big.resize(19 * 1024 * 1024 + 12345)); // "19.01 MiB", sparse
         }
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(folder + "/Pipe.mp3").constData(), 0600), 0);
+#endif
         QtDialogs real;
         Dialogs::FileRequest open;
         open.owner = m_w.form.get();

@@ -7,11 +7,14 @@
 #include "files/fileremoval.h"
 #include "files/filewrite.h"
 #include "files/windowsnames.h"
+#include "game/gamepaths.h"
+#include "game/gamesearch.h"
 #include "media/importrules.h"
 #include "tests/support/fakedialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +102,17 @@ private slots:
     }
 
 #ifdef Q_OS_WIN
+    // The documents folder Windows names (moved to OneDrive or another drive
+    // too), and no Wine, Proton or Steam prefix.
+    void theSearchLooksWhereWindowsKeepsDocuments()
+    {
+        const GameSearch::Inputs inputs = GameSearch::inputsFromEnvironment({});
+        QCOMPARE(QDir(inputs.standardDocuments),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        QVERIFY(!inputs.scanPrefixes);
+        QVERIFY(!inputs.scanMacFolders);
+    }
+
     void replaceKeepsTheOldFilesAttributes()
     {
         QTemporaryDir dir;
@@ -280,6 +294,8 @@ private slots:
         if (!::CreateSymbolicLinkW(windowsLongPath(link).c_str(), windowsLongPath(target).c_str(),
                                    SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
             QSKIP("this system makes no symbolic links without privileges");
+        if (!QFileInfo(link).isSymbolicLink())
+            QSKIP("this system's links do not show as links (Wine on a Unix file system)");
         // The save replaces the file the link leads to, and the link stays.
         QCOMPARE(replaceFileContents(link, "new"), QString());
         QCOMPARE(contents(target), QByteArray("new"));

@@ -345,20 +345,28 @@ Wählen Sie eine mit --game-folder DIR.</translation>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>Es ist eine Verknüpfung zu einer anderen Datei.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Die Datei ist nicht geöffnet.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Sie hat sich beim Löschen geändert.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Die Datei konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Die Datei hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows erlaubt das Zeichen %1 nicht in einem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows erlaubt keinen Dateinamen, der mit einem Punkt oder einem Leerzeichen endet.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows verwendet diesen Namen für ein Gerät.</translation>
     </message>
 </context>
 <context>

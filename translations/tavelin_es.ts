@@ -345,20 +345,28 @@ Indique una con --game-folder DIR.</translation>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>Es un enlace a otro archivo.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>El archivo no está abierto.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Cambió mientras se eliminaba.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>No se pudo eliminar el archivo.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>El archivo no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows no admite el carácter %1 en el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows no admite que el nombre de un archivo termine en punto o en espacio.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows reserva este nombre para un dispositivo.</translation>
     </message>
 </context>
 <context>

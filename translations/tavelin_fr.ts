@@ -19,7 +19,7 @@
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;.</source>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Usage: %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</source>
-        <translation>Utilisation : %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</translation>
+        <translation>Utilisation&#xa0;: %1 [--documents DIR] [--game-folder DIR] [--help] [--version]</translation>
     </message>
     <message>
         <source>Manages the music, movies, start-up options and Body Shop background of The Sims 2.
@@ -44,18 +44,18 @@ The game keeps them in its user folder, named after the edition: &quot;EA Games/
 name such as &quot;Die Sims 2&quot;, or Aspyr&apos;s folder on a Mac. Without options the program looks
 in the documents folder, then in Wine, Proton, Lutris, Bottles and PlayOnLinux prefixes.</source>
         <translation>Gère la musique, les films, les options de démarrage et le fond du Body Shop des Sims 2.
-Le jeu les range dans son dossier utilisateur, nommé d’après l’édition : « EA Games/The Sims 2 »
-(versions sur disque), « The Sims 2 Legacy », « The Sims™ 2 Ultimate Collection », un nom
-traduit comme « Les Sims 2 », ou le dossier d’Aspyr sur Mac. Sans option, le programme cherche
+Le jeu les range dans son dossier utilisateur, nommé d’après l’édition&#xa0;: «&#xa0;EA Games/The Sims 2&#xa0;»
+(versions sur disque), «&#xa0;The Sims 2 Legacy&#xa0;», «&#xa0;The Sims™ 2 Ultimate Collection&#xa0;», un nom
+traduit comme «&#xa0;Les Sims 2&#xa0;», ou le dossier d’Aspyr sur Mac. Sans option, le programme cherche
 dans le dossier Documents, puis dans les préfixes Wine, Proton, Lutris, Bottles et PlayOnLinux.</translation>
     </message>
     <message>
         <source>Use the game in %1 instead of looking for it: a documents folder (for example a Wine prefix&apos;s), its &quot;EA Games&quot; folder, or the game&apos;s folder itself.</source>
-        <translation>Utiliser le jeu dans %1 au lieu de le chercher : un dossier Documents (par exemple celui d’un préfixe Wine), son dossier « EA Games » ou le dossier du jeu lui-même.</translation>
+        <translation>Utiliser le jeu dans %1 au lieu de le chercher&#xa0;: un dossier Documents (par exemple celui d’un préfixe Wine), son dossier «&#xa0;EA Games&#xa0;» ou le dossier du jeu lui-même.</translation>
     </message>
     <message>
         <source>Use the game folder %1, for example when the folder given with --documents holds several editions. A name alone is taken in that folder&apos;s &quot;EA Games&quot;.</source>
-        <translation>Utiliser le dossier de jeu %1, par exemple quand le dossier donné avec --documents contient plusieurs éditions. Un nom seul est cherché dans « EA Games » de ce dossier.</translation>
+        <translation>Utiliser le dossier de jeu %1, par exemple quand le dossier donné avec --documents contient plusieurs éditions. Un nom seul est cherché dans «&#xa0;EA Games&#xa0;» de ce dossier.</translation>
     </message>
     <message>
         <source>--%1 needs a folder.</source>
@@ -63,25 +63,25 @@ dans le dossier Documents, puis dans les préfixes Wine, Proton, Lutris, Bottles
     </message>
     <message>
         <source>: &quot;%1&quot; holds no game folder. Give a documents folder with &quot;EA Games/The Sims 2&quot; (or another edition&apos;s folder) in it, its &quot;EA Games&quot; folder or the game&apos;s folder; or start the game once to create it.</source>
-        <translation> : « %1 » ne contient aucun dossier de jeu. Indiquez un dossier Documents contenant « EA Games/The Sims 2 » (ou le dossier d’une autre édition), son dossier « EA Games » ou le dossier du jeu ; ou lancez le jeu une fois pour le créer.</translation>
+        <translation>&#xa0;: «&#xa0;%1&#xa0;» ne contient aucun dossier de jeu. Indiquez un dossier Documents contenant «&#xa0;EA Games/The Sims 2&#xa0;» (ou le dossier d’une autre édition), son dossier «&#xa0;EA Games&#xa0;» ou le dossier du jeu&#x202f;; ou lancez le jeu une fois pour le créer.</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; is not a game folder (one that holds the game&apos;s Music, Config, Neighborhoods… folders).</source>
-        <translation> : « %1 » n’est pas un dossier de jeu (un dossier qui contient les dossiers Music, Config, Neighborhoods… du jeu).</translation>
+        <translation>&#xa0;: «&#xa0;%1&#xa0;» n’est pas un dossier de jeu (un dossier qui contient les dossiers Music, Config, Neighborhoods… du jeu).</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; is not one of the game folders in &quot;%2&quot;:%3</source>
-        <translation> : « %1 » n’est pas l’un des dossiers de jeu de « %2 » :%3</translation>
+        <translation>&#xa0;: «&#xa0;%1&#xa0;» n’est pas l’un des dossiers de jeu de «&#xa0;%2&#xa0;»&#xa0;:%3</translation>
     </message>
     <message>
         <source>: &quot;%1&quot; holds several editions of the game:%2
 Name one with --game-folder DIR.</source>
-        <translation> : « %1 » contient plusieurs éditions du jeu :%2
+        <translation>&#xa0;: «&#xa0;%1&#xa0;» contient plusieurs éditions du jeu&#xa0;:%2
 Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation> : aucun affichage où montrer la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
+        <translation>&#xa0;: aucun affichage où montrer la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>%1 encountered the following error while calling the &apos;%2&apos; function:</source>
-        <translation>%1 a rencontré l’erreur suivante lors de l’appel de la fonction &apos;%2&apos; :</translation>
+        <translation>%1 a rencontré l’erreur suivante lors de l’appel de la fonction &apos;%2&apos;&#xa0;:</translation>
     </message>
     <message>
         <source>Error Number = %1</source>
@@ -244,7 +244,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>%1 encountered the following error in the %2 function:</source>
-        <translation>%1 a rencontré l’erreur suivante dans la fonction %2 :</translation>
+        <translation>%1 a rencontré l’erreur suivante dans la fonction %2&#xa0;:</translation>
     </message>
     <message>
         <source>  Error  -  %1</source>
@@ -275,19 +275,19 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>Music: add your own MP3 songs to the game&apos;s radio stations, copy them out again or remove them.</source>
-        <translation>Musique : ajoutez vos propres chansons MP3 aux stations de radio du jeu, recopiez-les ailleurs ou supprimez-les.</translation>
+        <translation>Musique&#xa0;: ajoutez vos propres chansons MP3 aux stations de radio du jeu, recopiez-les ailleurs ou supprimez-les.</translation>
     </message>
     <message>
         <source>Movies: the same for the AVI movies of the game&apos;s TV channels.</source>
-        <translation>Films : de même pour les films AVI des chaînes de télévision du jeu.</translation>
+        <translation>Films&#xa0;: de même pour les films AVI des chaînes de télévision du jeu.</translation>
     </message>
     <message>
         <source>Tweak: switch fourteen start-up options on and off, among them testing cheats, diagonal object placement, pets you control and the neighborhood&apos;s cars.</source>
-        <translation>Options : activez ou désactivez quatorze options de démarrage, dont les codes de test, le placement des objets en diagonale, le contrôle des animaux et les voitures du quartier.</translation>
+        <translation>Options&#xa0;: activez ou désactivez quatorze options de démarrage, dont les codes de test, le placement des objets en diagonale, le contrôle des animaux et les voitures du quartier.</translation>
     </message>
     <message>
         <source>Body Shop: pick the background colour of The Sims 2 Body Shop.</source>
-        <translation>Body Shop : choisissez la couleur d’arrière-plan des Sims 2 Body Shop.</translation>
+        <translation>Body Shop&#xa0;: choisissez la couleur d’arrière-plan des Sims 2 Body Shop.</translation>
     </message>
     <message>
         <source>Tavelin finds the game in your documents folder or in the Wine, Proton, Lutris, Bottles or PlayOnLinux prefix where it runs, and lets you choose another folder. Every file it writes is replaced in one step, so a full disk never leaves a half-written file behind.</source>
@@ -298,7 +298,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     <name>Files</name>
     <message>
         <source>The file is too large: it holds %1 bytes, and no more than %2 MiB are read.</source>
-        <translation>Le fichier est trop volumineux : il contient %1 octets, et pas plus de %2 Mio ne sont lus.</translation>
+        <translation>Le fichier est trop volumineux&#xa0;: il contient %1 octets, et pas plus de %2 Mio ne sont lus.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
@@ -330,7 +330,7 @@ Indiquez-en une avec --game-folder DIR.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce fichier&#x202f;?</translation>
     </message>
     <message>
         <source>  Confirm File Delete</source>
@@ -345,20 +345,28 @@ Indiquez-en une avec --game-folder DIR.</translation>
         <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>C’est un lien vers un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Le fichier n’est pas ouvert.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Il a changé pendant sa suppression.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Le fichier n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows n’accepte pas le caractère %1 dans un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows n’accepte pas qu’un nom de fichier se termine par un point ou une espace.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows réserve ce nom à un périphérique.</translation>
     </message>
 </context>
 <context>
@@ -379,19 +387,19 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Game folders found, the most recently played first:</source>
-        <translation>Dossiers de jeu trouvés, le plus récemment joué en premier :</translation>
+        <translation>Dossiers de jeu trouvés, le plus récemment joué en premier&#xa0;:</translation>
     </message>
     <message>
         <source>No game folder was found. Start the game once, or use Browse to choose the game&apos;s folder or the documents folder that holds &quot;EA Games&quot;.</source>
-        <translation>Aucun dossier de jeu trouvé. Lancez le jeu une fois, ou utilisez Parcourir pour choisir le dossier du jeu ou le dossier Documents qui contient « EA Games ».</translation>
+        <translation>Aucun dossier de jeu trouvé. Lancez le jeu une fois, ou utilisez Parcourir pour choisir le dossier du jeu ou le dossier Documents qui contient «&#xa0;EA Games&#xa0;».</translation>
     </message>
     <message>
         <source>Choose the Game&apos;s Folder or the Folder That Holds &quot;EA Games&quot;</source>
-        <translation>Choisir le dossier du jeu ou le dossier contenant « EA Games »</translation>
+        <translation>Choisir le dossier du jeu ou le dossier contenant «&#xa0;EA Games&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no game folder. Choose the game&apos;s folder (&quot;The Sims 2&quot;, &quot;The Sims 2 Legacy&quot;…), its &quot;EA Games&quot; folder or the documents folder that holds it.</source>
-        <translation>« %1 » ne contient aucun dossier de jeu. Choisissez le dossier du jeu (« The Sims 2 », « The Sims 2 Legacy »…), son dossier « EA Games » ou le dossier Documents qui le contient.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucun dossier de jeu. Choisissez le dossier du jeu («&#xa0;The Sims 2&#xa0;», «&#xa0;The Sims 2 Legacy&#xa0;»…), son dossier «&#xa0;EA Games&#xa0;» ou le dossier Documents qui le contient.</translation>
     </message>
 </context>
 <context>
@@ -402,7 +410,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Looked in “EA Games” for %1, or a folder named with “Sims” and “2” that holds the game’s folders, in:</source>
-        <translation>Recherché dans « EA Games » : %1, ou un dossier dont le nom contient « Sims » et « 2 » et qui contient les dossiers du jeu, dans :</translation>
+        <translation>Recherché dans «&#xa0;EA Games&#xa0;»&#xa0;: %1, ou un dossier dont le nom contient «&#xa0;Sims&#xa0;» et «&#xa0;2&#xa0;» et qui contient les dossiers du jeu, dans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -417,11 +425,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>%1 is already in this station. Replace it?</source>
-        <translation>%1 est déjà dans cette station. Le remplacer ?</translation>
+        <translation>%1 est déjà dans cette station. Le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Copy it all the same?</source>
-        <translation>Le copier quand même ?</translation>
+        <translation>Le copier quand même&#x202f;?</translation>
     </message>
     <message>
         <source>Hidden files are not imported.</source>
@@ -429,7 +437,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>It does not look like an %1 file: the game may not play it.</source>
-        <translation>Il ne ressemble pas à un fichier %1 : le jeu risque de ne pas le lire.</translation>
+        <translation>Il ne ressemble pas à un fichier %1&#xa0;: le jeu risque de ne pas le lire.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -452,7 +460,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Press &quot;F5&quot; in &quot;The Sims 2 Body Shop&quot; to use the selected colour.</source>
-        <translation>Appuyez sur « F5 » dans « Les Sims 2 Body Shop » pour utiliser la couleur.</translation>
+        <translation>Appuyez sur «&#xa0;F5&#xa0;» dans «&#xa0;Les Sims 2 Body Shop&#xa0;» pour utiliser la couleur.</translation>
     </message>
     <message>
         <source>Music, movies, start-up options and the Body Shop background, kept in order for your game.</source>
@@ -468,7 +476,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Game folder: %1</source>
-        <translation>Dossier du jeu : %1</translation>
+        <translation>Dossier du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>To choose another, right-click the window.</source>
@@ -576,7 +584,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>The background colour the Body Shop shows; empty for its own.</source>
-        <translation>La couleur d’arrière-plan qu’affiche le Body Shop ; vide pour la sienne.</translation>
+        <translation>La couleur d’arrière-plan qu’affiche le Body Shop&#x202f;; vide pour la sienne.</translation>
     </message>
     <message>
         <source>Change Colour</source>
@@ -624,7 +632,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>Edition: %1</source>
-        <translation>Édition : %1</translation>
+        <translation>Édition&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -635,11 +643,11 @@ modifié le %2</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation>De : %1</translation>
+        <translation>De&#xa0;: %1</translation>
     </message>
     <message>
         <source>To: %1</source>
-        <translation>Vers : %1</translation>
+        <translation>Vers&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Files</source>
@@ -673,7 +681,7 @@ modifié le %2</translation>
     <name>Options</name>
     <message>
         <source>It holds %1 text; only 8-bit text can be changed here.</source>
-        <translation>Il contient du texte %1 ; seul du texte 8 bits peut être modifié ici.</translation>
+        <translation>Il contient du texte %1&#x202f;; seul du texte 8 bits peut être modifié ici.</translation>
     </message>
     <message>
         <source>The game options could not be saved to</source>
@@ -689,7 +697,7 @@ modifié le %2</translation>
     </message>
     <message>
         <source>The file is left as it is: options cannot be changed here until it can be read in full.</source>
-        <translation>Le fichier reste tel quel : les options ne peuvent être modifiées ici que lorsqu’il peut être lu en entier.</translation>
+        <translation>Le fichier reste tel quel&#xa0;: les options ne peuvent être modifiées ici que lorsqu’il peut être lu en entier.</translation>
     </message>
     <message>
         <source>Testing Cheats Enabled</source>

@@ -345,20 +345,28 @@ Indicane una con --game-folder DIR.</translation>
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>È un collegamento a un altro file.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Il file non è aperto.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>È cambiato durante la rimozione.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Impossibile eliminare il file.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Il file non ha un nome.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows non consente il carattere %1 nel nome di un file.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows non consente che il nome di un file finisca con un punto o uno spazio.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows riserva questo nome a un dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -345,20 +345,28 @@ Kies er een met --game-folder DIR.</translation>
         <translation>Het bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>Het is een koppeling naar een ander bestand.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Het bestand is niet geopend.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Het is gewijzigd tijdens het verwijderen.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Het bestand kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Het bestand heeft geen naam.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows staat het teken %1 niet toe in een bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows staat niet toe dat een bestandsnaam op een punt of een spatie eindigt.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows gebruikt deze naam voor een apparaat.</translation>
     </message>
 </context>
 <context>

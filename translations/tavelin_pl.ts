@@ -345,20 +345,28 @@ Wskaż jedną za pomocą --game-folder DIR.</translation>
         <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>To dowiązanie do innego pliku.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Plik nie jest otwarty.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Zmienił się podczas usuwania.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Nie udało się usunąć pliku.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Plik nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows nie dopuszcza znaku %1 w nazwie pliku.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows nie dopuszcza nazwy pliku zakończonej kropką lub spacją.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows zastrzega tę nazwę dla urządzenia.</translation>
     </message>
 </context>
 <context>

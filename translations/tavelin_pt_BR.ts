@@ -345,20 +345,28 @@ Escolha uma com --game-folder DIR.</translation>
         <translation>Não foi possível gravar o arquivo.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>É um link para outro arquivo.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>O arquivo não está aberto.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Ele mudou enquanto era removido.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Não foi possível excluir o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>O arquivo não tem nome.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>O Windows não permite o caractere %1 no nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>O Windows não permite que o nome de um arquivo termine em ponto ou espaço.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>O Windows reserva este nome para um dispositivo.</translation>
     </message>
 </context>
 <context>

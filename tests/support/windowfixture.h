@@ -21,6 +21,11 @@ struct WindowFixture {
         prepare(*game);
         dialogs = std::make_unique<FakeDialogs>();
         form = std::make_unique<MainWindow>(*dialogs);
+#ifdef Q_OS_WIN
+        // Windows names its documents folder itself, whatever HOME says: the
+        // private one is the game folder in use, as --game-folder makes it.
+        form->setGameFolder(game->game());
+#endif
         form->load();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -1,9 +1,7 @@
 #!/bin/sh
-# Runs a Windows test program under Wine, for CTest (the cross build's
-# emulator). A Qt Test program gets the minimal platform on its command line
-# (Qt for Windows has no offscreen one, and Wine does not hand QT_QPA_PLATFORM
-# on) and writes its results to a file, which is printed after: Wine loses
-# the console output of a GUI-linked program. The exit code is the test's.
+# Runs a Windows program under Wine, for CTest (the cross build's emulator).
+# A Qt Test program (tst_*) writes its results to a file, which is printed
+# after: Wine loses its console output. The exit code is the program's.
 #
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
 #
@@ -31,7 +29,7 @@ fi
 results=$(mktemp "${TMPDIR:-/tmp}/tavelin-result.XXXXXX")
 case $(basename "$program") in
 tst_*)
-    wine "$program" -platform minimal -o "$(winepath -w "$results"),txt" "$@" </dev/null >/dev/null 2>&1
+    wine "$program" -o "Z:$(printf '%s' "$results" | tr '/' '\\'),txt" "$@" </dev/null >/dev/null 2>&1
     status=$?
     cat "$results"
     ;;
