@@ -10,6 +10,7 @@
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <QFontDatabase>
+#include <QFontInfo>
 #endif
 
 // --help and --version on standard output, a mistake on standard error.
@@ -22,21 +23,37 @@ static int printAndEnd(const CommandLine &command)
 }
 
 #ifdef Q_OS_WIN
-// The dialog font Windows names ("MS Shell Dlg 2") stands for its interface
-// font. Where that name is no installed font (under Wine), Qt draws a serif
-// fallback: take the interface font itself, the first one installed.
+// The fonts Windows names for dialogs and lists ("MS Shell Dlg 2" and the
+// like) stand for its interface font. Where such a name is no installed font
+// (under Wine), Qt draws a serif fallback: take the interface font itself, the
+// first one installed, for the window and for each kind of widget Windows
+// gives a font of its own. On Windows itself the names are real fonts, and
+// nothing changes.
 static void useAnInstalledInterfaceFont()
 {
-    QFont font = QApplication::font();
-    if (QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive))
-        return;
-    for (const char *family : {"Segoe UI", "Tahoma", "DejaVu Sans", "Arial"}) {
-        if (QFontDatabase::families().contains(QLatin1String(family), Qt::CaseInsensitive)) {
-            font.setFamilies({QLatin1String(family)});
-            QApplication::setFont(font);
-            return;
+    const QStringList installed = QFontDatabase::families();
+    QString family;
+    for (const char *candidate : {"Segoe UI", "Tahoma", "DejaVu Sans", "Arial"}) {
+        if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive)) {
+            family = QLatin1String(candidate);
+            break;
         }
     }
+    if (family.isEmpty())
+        return;
+    const auto mend = [&](const char *className) {
+        QFont font = QApplication::font(className);
+        // Wine lists the dialog font's name, and draws it with whatever comes first.
+        if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0)
+            return;
+        font.setFamilies({family});
+        QApplication::setFont(font, className);
+    };
+    mend(nullptr);
+    for (const char *className : {"QAbstractItemView", "QHeaderView", "QTipLabel", "QMessageBoxLabel",
+                                  "QLabel", "QMenu", "QMenuBar", "QStatusBar", "QComboMenuItem",
+                                  "QDockWidgetTitle", "QGroupBox"})
+        mend(className);
 }
 #endif
 

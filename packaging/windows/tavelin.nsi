@@ -1,7 +1,9 @@
 ; The Windows installer: Tavelin for the current user, without administrator
 ; rights, since it changes only the player's own files. makensis is given
 ;   -DVERSION=x.y.z  -DSTAGE=<folder with the program's files>  -DOUTFILE=<setup.exe>
-Unicode true
+; A 64-bit installer, as the program is: it runs wherever the program does,
+; and under a Wine without 32-bit support too.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true

@@ -11,6 +11,9 @@ export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make a Wine prefix"
 wineserver -w
 users="$WINEPREFIX/drive_c/users"
+# Every Wine process from here on shares one Wine server, whose desktop takes
+# the display of the first: the X server comes first.
+start_x
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavelin'
 
 wine "$SETUP" /S >"$work/setup.log" 2>&1 || fail "the silent install failed"
@@ -27,8 +30,6 @@ wine reg query "$key" >"$work/reg.log" 2>&1 || fail "no entry in the system's pr
 grep -q "DisplayName" "$work/reg.log" || fail "the programs' entry has no name"
 
 # The installed program starts and shows its window.
-mkdir -p "$(find "$users" -mindepth 2 -maxdepth 2 -name Documents | head -n1)/EA Games/The Sims 2/Music/Rock"
-start_x
 start_program wine "$installed"
 wait_window Tavelin 120
 picture_changed "$SHOTS/windows-installed.png" "$window"
