@@ -23,10 +23,16 @@ QList<QByteArray> localFiles(const QMimeData *data)
     for (const QUrl &url : data->urls()) {
         if (!url.isLocalFile())
             continue;
+#ifdef Q_OS_WIN
+        // Windows' names are text: the URL's path as a file name, "C:/…" and
+        // not "/C:/…", a share as "//host/path".
+        paths << QFile::encodeName(url.toLocalFile());
+#else
         QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
         if (!url.host().isEmpty()) // a share: //host/path, as toLocalFile() has it
             path = "//" + QFile::encodeName(url.host()) + path;
         paths << path;
+#endif
     }
     return paths;
 }

@@ -24,7 +24,7 @@ set -eu
 
 version=6.4.2
 here=$(cd "$(dirname "$0")" && pwd)
-hash=$(sha256sum "$here/windows-qt.sh" "$here/mingw-w64.cmake" | sha256sum | cut -c1-12)
+hash=$(cat "$here/windows-qt.sh" "$here/mingw-w64.cmake" | sha256sum | cut -c1-12)
 cache=${TAVELIN_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavelin}
 prefix=$cache/qt-$version-mingw-w64-$hash
 

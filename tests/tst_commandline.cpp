@@ -30,9 +30,11 @@ private slots:
                                         << "holds no game folder";
         QTest::newRow("empty folder name") << QStringList{"--documents="} << xcb << 2 << ""
                                            << "^tavelin: --documents needs a folder\\.\\nUsage: tavelin \\[--documents DIR\\]";
+        // The editions' folders as the system writes paths.
+        const QString twoSims = QRegularExpression::escape(QDir::toNativeSeparators("/Two/EA Games/The Sims 2"));
         QTest::newRow("several editions") << QStringList{"--documents", "@/Two"} << xcb << 2 << ""
-                                          << "^tavelin: \".*\" holds several editions of the game:\\n  The Sims 2[^\\n]*/Two/EA Games/The Sims 2"
-                                             "[^\\n]*\\n  The Sims 2[^\\n]*\\nName one with --game-folder DIR\\.\\n$";
+                                          << "^tavelin: \".*\" holds several editions of the game:\\n  The Sims 2[^\\n]*" + twoSims
+                                             + "[^\\n]*\\n  The Sims 2[^\\n]*\\nName one with --game-folder DIR\\.\\n$";
         QTest::newRow("--game-folder not a game") << QStringList{"--game-folder", "@"} << xcb << 2 << ""
                                                   << "is not a game folder";
         // Qt's own options go to Qt; what is left is read as before.
@@ -71,6 +73,10 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+#ifdef Q_OS_WIN
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("no display")))
+            QSKIP("Windows always has its desktop to show the window on: no X11 or Wayland display to miss");
+#endif
 
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
@@ -97,8 +103,13 @@ private slots:
         tavelin.setProcessEnvironment(env);
         tavelin.start(QStringLiteral(TAVELIN_BINARY), arguments);
         QVERIFY(tavelin.waitForFinished(30000));
-        const QString stdOut = QString::fromLocal8Bit(tavelin.readAllStandardOutput());
-        const QString stdErr = QString::fromLocal8Bit(tavelin.readAllStandardError());
+        QString stdOut = QString::fromLocal8Bit(tavelin.readAllStandardOutput());
+        QString stdErr = QString::fromLocal8Bit(tavelin.readAllStandardError());
+#ifdef Q_OS_WIN
+        // Windows' C runtime ends the lines it writes in text mode with CR LF.
+        stdOut.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        stdErr.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
         QVERIFY2(tavelin.exitStatus() == QProcess::NormalExit, qPrintable(stdErr));
         QCOMPARE(tavelin.exitCode(), exitCode);
         const auto matches = [](const QString &text, const QString &pattern) {
@@ -128,6 +139,10 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, language);
         QFETCH(QString, says);
+#ifdef Q_OS_WIN
+        if (!language.isEmpty())
+            QSKIP("Windows takes the language from its own settings: it has no LANGUAGE");
+#endif
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));

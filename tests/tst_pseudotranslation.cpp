@@ -88,6 +88,11 @@ class TestPseudoTranslation : public QObject
             "--help", "-h", "--version", "-v", "--documents", "--game-folder", "<dir>", "bogus", "AM", "PM"};
         if (m_w.game)
             names << m_w.game->home();
+#ifdef Q_OS_WIN
+        // Windows' own home holds the test's: a place in it is named from "~".
+        if (m_w.game)
+            names << QStringLiteral("~/") + QDir::home().relativeFilePath(m_w.game->home()) + QLatin1Char('/');
+#endif
         return names;
     }
 
@@ -271,7 +276,7 @@ private slots:
         checkMessages(QStringLiteral("Change Colour, dialog error"));
         m_w.click("Command9");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
-        QVERIFY(m_w.dialogs->messages.constFirst().text.contains(m_w.game->game()));
+        QVERIFY(m_w.dialogs->messages.constFirst().text.contains(QDir::toNativeSeparators(m_w.game->game())));
         checkMessages(QStringLiteral("About"));
         verifyAllMarked();
     }
@@ -326,7 +331,11 @@ private slots:
         GameFolderChooser chooser({game}, {}, *m_w.dialogs);
         auto *rows = chooser.findChild<QListWidget *>();
         QVERIFY(rows);
+#ifndef Q_OS_WIN
+        // (Windows names its documents folder itself, outside the test's home: the
+        // row names the folder by its path there, which has no words to translate.)
         QCOMPARE(rows->item(0)->text(), QStringLiteral("The Sims 2 \u2014 Dokumente"));
+#endif
         m_w.dialogs->folderAnswers.enqueue(m_w.game->home() + "/wrong");
         QVERIFY(QDir().mkpath(m_w.game->home() + "/wrong"));
         chooser.browse();

@@ -10,6 +10,22 @@
 
 static const QChar NUL(0);
 
+// A path from the root, as a dialog hands it back: on Windows from a drive.
+static QString fromRoot(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:") + path;
+#else
+    return path;
+#endif
+}
+
+// The same path as the program hands it on, in the system's own separators.
+static QString handedOn(const QString &path)
+{
+    return QDir::toNativeSeparators(fromRoot(path));
+}
+
 namespace {
 // What the path given to the deletion names.
 enum Target { EmptyPath, AllSpaces, MissingFile, PlainFile, ReadOnlyFile, HiddenFile, PaddedPath,
@@ -109,11 +125,11 @@ private slots:
     {
         FakeDialogs dialogs;
         // A confirmed choice.
-        dialogs.fileAnswers.enqueue({true, "/music/Song.mp3", "MP3 Files (*.mp3)"});
+        dialogs.fileAnswers.enqueue({true, fromRoot("/music/Song.mp3"), "MP3 Files (*.mp3)"});
         qint32 flags = 0;
         QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
         QVERIFY(showOpenSaveDialog(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, true));
-        QCOMPARE(name, QStringLiteral("/music/Song.mp3"));
+        QCOMPARE(name, handedOn("/music/Song.mp3"));
         QCOMPARE(title, QStringLiteral("Song.mp3"));
         QCOMPARE(filter, QStringLiteral("*.mp3"));
         const Dialogs::FileRequest &asked = dialogs.fileRequests.constLast();
@@ -165,14 +181,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("one") << QStringList{"/music/a.mp3"} << QString("/music/a.mp3") + NUL + NUL;
-        QTest::newRow("two") << QStringList{"/music/a.mp3", "/music/b c.mp3"}
-                             << QString("/music") + NUL + "a.mp3" + NUL + "b c.mp3" + NUL + NUL;
-        QTest::newRow("at the root") << QStringList{"/a.mp3", "/b.mp3"}
-                                     << QString("/") + NUL + "a.mp3" + NUL + "b.mp3" + NUL + NUL;
+        QTest::newRow("one") << QStringList{fromRoot("/music/a.mp3")}
+                             << handedOn("/music/a.mp3") + NUL + NUL;
+        QTest::newRow("two") << QStringList{fromRoot("/music/a.mp3"), fromRoot("/music/b c.mp3")}
+                             << handedOn("/music") + NUL + "a.mp3" + NUL + "b c.mp3" + NUL + NUL;
+        QTest::newRow("at the root") << QStringList{fromRoot("/a.mp3"), fromRoot("/b.mp3")}
+                                     << handedOn("/") + NUL + "a.mp3" + NUL + "b.mp3" + NUL + NUL;
         QTest::newRow("two folders")
-            << QStringList{"/music/a.mp3", "/other/b.mp3"}
-            << QString("/music") + NUL + "a.mp3" + NUL + "/other/b.mp3" + NUL + NUL;
+            << QStringList{fromRoot("/music/a.mp3"), fromRoot("/other/b.mp3")}
+            << handedOn("/music") + NUL + "a.mp3" + NUL + handedOn("/other/b.mp3") + NUL + NUL;
     }
     void openDialogWithSeveralFiles()
     {
@@ -206,13 +223,12 @@ private slots:
         FakeDialogs dialogs;
         // Without the flag, or in the save dialog, one path and no NULs.
         for (bool open : {true, false}) {
-            dialogs.fileAnswers.enqueue({true, "/music/a.mp3", {}, {"/music/a.mp3"}});
+            dialogs.fileAnswers.enqueue({true, fromRoot("/music/a.mp3"), {}, {fromRoot("/music/a.mp3")}});
             qint32 flags = open ? 0 : AllowMultiSelectFlag;
             QString name, title, filter = "MP3 Files (*.mp3)|*.mp3";
             QVERIFY(showOpenSaveDialog(dialogs, nullptr, flags, name, title, "mp3", {}, filter, {}, open));
             QVERIFY(!dialogs.fileRequests.constLast().multiple);
-            QCOMPARE(name, open ? QStringLiteral("/music/a.mp3")
-                                : QString("/music/a.mp3") + NUL + NUL);
+            QCOMPARE(name, open ? handedOn("/music/a.mp3") : handedOn("/music/a.mp3") + NUL + NUL);
         }
         // A cancel and a failing dialog choose nothing; the failure is reported.
         QVERIFY(chooseFilesToOpen(dialogs, nullptr, "a|*.a", "a", "/").isEmpty());

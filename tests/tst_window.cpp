@@ -245,6 +245,15 @@ private slots:
 
     void documentsFolderLookup()
     {
+#ifdef Q_OS_WIN
+        // Windows names the documents folder itself, outside the test's home, and
+        // the fixture names the game folder there.
+        QCOMPARE(specialFolder(5), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        for (int unknown : {0, 16, 35, -1})
+            QCOMPARE(specialFolder(unknown), QString());
+        QSKIP("the game folder's place without a game is in Windows' own documents folder, "
+              "outside the test's home");
+#endif
         QCOMPARE(specialFolder(5), m_w.game->documents());
         for (int unknown : {0, 16, 35, -1})
             QCOMPARE(specialFolder(unknown), QString());
@@ -258,6 +267,9 @@ private slots:
 
     void documentsFolderFollowsItsMove()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the documents folder's place itself, not in XDG's user-dirs.dirs");
+#endif
         GameFolder::write(m_w.game->home() + "/.config/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         QCOMPARE(specialFolder(5), m_w.game->home() + "/Papers");
@@ -487,6 +499,10 @@ private slots:
     void realDialogs()
     {
         // Settings that cannot be written are passed over without a word.
+#ifdef Q_OS_WIN
+        QSKIP("Qt's settings shared by every program are in Windows' registry, not in a "
+              "QtProject.conf file in the test's home");
+#endif
         QTest::failOnWarning(QRegularExpression("QSettings|QLockFile|QSaveFile|[Ss]ettings"));
         const QString shared = m_w.game->home() + "/.config/QtProject.conf";
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
@@ -597,7 +613,9 @@ private slots:
         const QImage start = stations->viewport()->grab().toImage();
         keepPicture(m_w.form->grab().toImage(), "start-" + styleName);
         QCOMPARE(tintedPixels(start), 0);
-        QVERIFY(!m_w.control("Command2")->isEnabled());
+        // The buttons follow the selection from the event loop's first turn, which
+        // the minimal platform does not need to show the window.
+        QTRY_VERIFY(!m_w.control("Command2")->isEnabled());
 
         // The empty track list with the keyboard: a thin outline, nothing filled.
         tracks->setFocus();

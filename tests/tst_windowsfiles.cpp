@@ -113,6 +113,19 @@ private slots:
         QVERIFY(!inputs.scanMacFolders);
     }
 
+    // Names travel as 8-bit text through Import; the program's code page is
+    // UTF-8, so that no letter outside the ANSI code page is lost on the way.
+    void namesKeepEveryLetterAsBytes()
+    {
+        const QString name = u"C:/Музыка/歌 Café ёж.mp3"_qs;
+        QCOMPARE(QFile::decodeName(QFile::encodeName(name)), name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Песня 歌.mp3"_qs);
+        QVERIFY(write(path, "ID3"));
+        const TrackCheck check = checkTrack(QFile::encodeName(path), QStringLiteral("mp3"));
+        QCOMPARE(check.verdict, TrackCheck::Takes);
+    }
+
     void replaceKeepsTheOldFilesAttributes()
     {
         QTemporaryDir dir;

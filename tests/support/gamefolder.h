@@ -64,6 +64,11 @@ public:
 private:
     static void setSettingsPath(const QString &config)
     {
+#ifdef Q_OS_WIN
+        // Windows keeps native settings in the registry, which every test run
+        // under one Wine prefix shares: an INI file in the home folder instead.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     }
