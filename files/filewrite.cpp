@@ -136,6 +136,17 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+FileIdentity identityOf(const struct stat &st)
+{
+    FileIdentity identity;
+    identity.size = qint64(st.st_size);
+    identity.device = quint64(st.st_dev);
+    identity.inode = quint64(st.st_ino);
+    identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return identity;
+}
+
 // Removes the temporaries of the target `name` that a killed program left in
 // `folder`: regular files named exactly as ours for that name, that no running
 // program is writing. Links, folders, pipes, the temporaries of other files and
@@ -316,6 +327,14 @@ QString copyExtendedAttributes(const QByteArray &from, int to)
 
 } // namespace
 
+FileIdentity fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return identityOf(st);
+}
+
 AtomicFile::AtomicFile(const QString &path, LinkHandling links)
     : m_path(path)
     , m_links(links)
@@ -333,9 +352,15 @@ QString AtomicFile::fail(const QString &reason)
     return reason;
 }
 
+void AtomicFile::expectTarget(const FileIdentity &identity)
+{
+    m_expected = identity;
+}
+
 QString AtomicFile::open()
 {
     discard();
+    m_targetChanged = false;
     if (m_links == FollowLink) {
         // Behind a link only a plain file is replaced, or a missing one made:
         // never a device, a pipe or anything else the link leads to.
@@ -498,12 +523,18 @@ QString AtomicFile::commit()
     }
 #endif
     // What took the target's place meanwhile is looked at again: only a plain
-    // file (or nothing) is replaced.
+    // file (or nothing) is replaced, and only the one the writer read when it
+    // said which. This is the last moment before the rename: a line another
+    // program added since the read would otherwise be lost with the old file.
     const QByteArray targetPath = QFile::encodeName(m_target);
     struct stat now;
-    if (m_links == FollowLink && ::lstat(targetPath.constData(), &now) == 0
-        && !S_ISREG(now.st_mode))
+    const bool targetThere = ::lstat(targetPath.constData(), &now) == 0;
+    if (m_links == FollowLink && targetThere && !S_ISREG(now.st_mode))
         return fail(S_ISLNK(now.st_mode) ? reasonOf(EBUSY) : notPlainFileText(resolveLinks(m_target).kind));
+    if (m_expected && (targetThere ? identityOf(now) : FileIdentity()) != *m_expected) {
+        m_targetChanged = true;
+        return fail(QCoreApplication::translate("Files", "Another program changed the file meanwhile."));
+    }
     if (::rename(m_temporary.constData(), targetPath.constData()) != 0)
         return fail(reasonOf(errno));
     // The name is the target's now. Every byte was synced above, so closing has
@@ -539,36 +570,32 @@ void ignoreFileSizeSignal()
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-WriterLock::WriterLock(const QString &path, int waitMs)
+WriterLock::WriterLock(const QString &path)
 {
-    const QFileInfo info(path);
-    const QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1String("/."))
-        + QFile::encodeName(info.fileName()) + ".tavelin-lock";
+    const QByteArray name = QFile::encodeName(lockPathFor(path));
     // Never through a link, never a pipe or a device: such a name is no lock of
     // ours, and the writer then goes without one.
     constexpr int Flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDWR | Flags, 0666);
     if (fd < 0 && errno == EACCES)
         fd = ::open(name.constData(), O_RDONLY | (Flags & ~O_CREAT));
-    struct stat st;
     if (fd < 0)
         return;
+    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;
     }
-    // Another copy of the program holds it for one save at a time: wait, but
-    // never for good (a copy that hangs must not stop this one).
-    for (int waited = 0;; waited += 5) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            m_fd = fd;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            break; // no locks here (ENOLCK, EOPNOTSUPP)
-        if (waited >= waitMs)
-            break;
-        ::usleep(5000);
+    switch (lockAsOurs(fd)) {
+    case Lock::Taken:
+        m_fd = fd;
+        m_state = Held;
+        return;
+    case Lock::HeldElsewhere:
+        m_state = Busy;
+        break;
+    case Lock::Unsupported: // no locks here (ENOLCK, EOPNOTSUPP)
+        break;
     }
     ::close(fd);
 }
@@ -672,14 +699,37 @@ void ignoreFileSizeSignal()
 }
 
 // Windows has no advisory locks of this kind: writers rely on the change check.
-WriterLock::WriterLock(const QString &, int) {}
+WriterLock::WriterLock(const QString &) {}
 WriterLock::~WriterLock() = default;
+
+FileIdentity fileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    FileIdentity identity;
+    identity.size = info.size();
+    identity.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    identity.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+    return identity;
+}
+
+void AtomicFile::expectTarget(const FileIdentity &identity)
+{
+    m_expected = identity;
+}
 
 void finishFolderSyncs()
 {
 }
 
 #endif
+
+QString WriterLock::lockPathFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".tavelin-lock");
+}
 
 QString replaceFileContents(const QString &path, QByteArrayView bytes)
 {

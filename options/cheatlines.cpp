@@ -66,26 +66,26 @@ inline bool isPlayersNote(const char *line, qsizetype length)
     return length == 0 || line[0] == '#';
 }
 
-// Whether a setter replaces the line: its first characters, as many as the
-// head ("boolprop " or none) and the key have, are head and key in any case.
+// Whether a setter replaces the line: it is the head ("boolprop " or none)
+// and the whole key in any case, followed by a blank or the end of the line.
+// A player's own "boolProp useEffectsOnLots true" is no line of the option
+// "useEffects", and stays byte for byte.
 inline bool setterMatches(const char *line, qsizetype length, bool boolprop,
                           QByteArrayView foldedKey)
 {
     const qsizetype head = boolprop ? BoolpropHeadSize : 0;
-    return length >= head + foldedKey.size() && !isPlayersNote(line, length)
+    const qsizetype end = head + foldedKey.size();
+    return length >= end && !isPlayersNote(line, length)
         && (!boolprop || startsWithBoolprop(line))
-        && equalsFolded(line + head, foldedKey.data(), foldedKey.size());
+        && equalsFolded(line + head, foldedKey.data(), foldedKey.size())
+        && (length == end || line[end] == ' ' || line[end] == '\t');
 }
 
-// Whether the line is a boolprop line of exactly this key: the setter's match,
-// with a blank (or the end of the line) right after the key. A player's own
-// "boolProp useEffectsOnLots true" is no line of the option "useEffects".
+// Whether the line is a boolprop line of exactly this key, as Restore
+// Defaults removes them: the lines a toggle of the key replaces.
 inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView foldedKey)
 {
-    if (!setterMatches(line, length, true, foldedKey))
-        return false;
-    const qsizetype end = BoolpropHeadSize + foldedKey.size();
-    return length == end || line[end] == ' ' || line[end] == '\t';
+    return setterMatches(line, length, true, foldedKey);
 }
 
 #if defined(__SSE2__) && defined(__GNUC__)
@@ -210,6 +210,48 @@ inline void scanBoolpropLines(const char *text, qsizetype from, qsizetype n,
 // How many bytes at the start tell whether a text is wide (see wideEncoding).
 constexpr qsizetype WideEncodingHead = 4096;
 
+// UTF-16 without a byte-order mark, told as a careful editor tells it from the
+// head of a file. Its line ends are 16-bit units: CR LF as "0d 00 0a 00" (or
+// "00 0d 00 0a" big-endian), or two LF units "0a 00" ("00 0a") at the offsets
+// of whole units, which 8-bit text does not hold. Latin text also has NUL in a
+// large share of one byte parity, and none in the other; Cyrillic or Chinese
+// text has no NUL at all but its line ends. A stray NUL in 8-bit text is
+// neither, and such a file is edited as it is.
+const char *unmarkedUtf16(QByteArrayView head)
+{
+    qsizetype nuls[2] = {0, 0};     // at even and odd offsets
+    qsizetype lfUnits[2] = {0, 0};  // little- and big-endian
+    qsizetype crLfUnits[2] = {0, 0};
+    const qsizetype units = head.size() / 2;
+    for (qsizetype i = 0; i + 1 < head.size(); i += 2) {
+        const char a = head[i];
+        const char b = head[i + 1];
+        nuls[0] += a == '\0';
+        nuls[1] += b == '\0';
+        if (b == '\0' && a == '\n')
+            ++lfUnits[0];
+        if (a == '\0' && b == '\n')
+            ++lfUnits[1];
+        if (i + 3 < head.size()) {
+            const QByteArrayView four = head.sliced(i, 4);
+            crLfUnits[0] += four == QByteArrayView("\r\0\n\0", 4);
+            crLfUnits[1] += four == QByteArrayView("\0\r\0\n", 4);
+        }
+    }
+    const auto isUtf16 = [&](int order) {
+        const qsizetype nulsHere = nuls[order == 0 ? 1 : 0];
+        const qsizetype nulsThere = nuls[order == 0 ? 0 : 1];
+        const bool lineEnds = crLfUnits[order] > 0 || lfUnits[order] >= 2;
+        const bool latin = units >= 2 && nulsHere * 4 >= units && nulsThere * 8 < nulsHere;
+        return (lineEnds && lfUnits[order] > lfUnits[1 - order]) || latin;
+    };
+    if (isUtf16(0))
+        return "UTF-16 (little-endian)";
+    if (isUtf16(1))
+        return "UTF-16 (big-endian)";
+    return nullptr;
+}
+
 // Text that cannot be edited line by line as 8-bit text: named, never rewritten.
 const char *wideEncoding(QByteArrayView bytes)
 {
@@ -221,23 +263,8 @@ const char *wideEncoding(QByteArrayView bytes)
         return "UTF-16 (little-endian)";
     if (bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
         return "UTF-16 (big-endian)";
-    // Without a mark: some editors write UTF-16 so. Text of the game's cheats is
-    // ASCII, so every other byte is NUL; a NUL here and there in 8-bit text is
-    // no sign of it.
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead));
-    if (head.size() >= 2) {
-        bool oddNul = true;
-        bool evenNul = true;
-        for (qsizetype i = 0; i < head.size() && (oddNul || evenNul); ++i) {
-            if (head[i] != '\0')
-                (i % 2 ? oddNul : evenNul) = false;
-        }
-        if (oddNul)
-            return "UTF-16 (little-endian)";
-        if (evenNul)
-            return "UTF-16 (big-endian)";
-    }
-    return nullptr;
+    // Without a mark: some editors write UTF-16 so.
+    return unmarkedUtf16(bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead)));
 }
 
 QString wideEncodingText(const char *encoding)
@@ -510,17 +537,36 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
 
 QString CheatLineList::save(const QString &path)
 {
+    return write(path, nullptr);
+}
+
+QString CheatLineList::write(const QString &path, const FileIdentity *expected)
+{
+    m_changedMeanwhile = false;
     if (m_state == FileState::Unreadable)
         return m_failure;
     // Only the states were read: saving would put no lines in place of the file's.
     if (!m_textHeld)
         return QCoreApplication::translate("Files", "The file could not be read.");
     render(m_spare);
+    // A file this program could not read back would lock the player out of
+    // their own options: it stays as it was.
+    if (m_spare.size() > MaxFileSize)
+        return tooLargeToSaveText(m_spare.size());
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
-    const QString reason = replaceFileContents(path, m_spare);
-    if (!reason.isEmpty())
+    AtomicFile file(path);
+    if (expected)
+        file.expectTarget(*expected);
+    QString reason = file.open();
+    if (reason.isEmpty())
+        reason = file.write(m_spare);
+    if (reason.isEmpty())
+        reason = file.commit();
+    if (!reason.isEmpty()) {
+        m_changedMeanwhile = file.targetChanged();
         return reason;
+    }
     // The file now holds the lines: they point into its bytes from here on.
     quint32 at = quint32(firstLineAt());
     for (Span &s : m_lines) {
@@ -557,30 +603,61 @@ CheatLineList::Update CheatLineList::update(const QString &path,
                                             const std::function<void(CheatLineList &)> &change)
 {
     Update done;
-    // Another copy of the program that writes now finishes first: this one then
-    // reads what it wrote. Without locks the check below is all there is.
+    // Another copy of the program that writes now finishes first: the caller
+    // tries again later, and this one then reads what it wrote. Without locks
+    // the checks below are all there is.
     const WriterLock lock(path);
-    // Most often the file is as it was left, which is checked without reading
-    // it whole; otherwise it is read again and compared.
-    const bool asLeft = m_state == FileState::Read && m_textHeld
-        && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
-    if (!asLeft && m_state != FileState::Unreadable) {
-        FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-        // A list of which only the states were read takes the lines now.
-        done.reread = changedSince(now);
-        if (done.reread || !m_textHeld)
-            take(std::move(now));
-    }
-    if (m_state == FileState::Unreadable) {
-        done.result = Update::Refused;
-        done.reason = m_failure;
+    if (lock.state() == WriterLock::Busy) {
+        done.result = Update::Busy;
         return done;
     }
-    change(*this);
-    done.reason = save(path);
-    if (!done.reason.isEmpty())
-        done.result = Update::SaveFailed;
-    return done;
+    for (int attempt = 1;; ++attempt) {
+        // Most often the file is as it was left, which is checked without
+        // reading it whole; otherwise it is read again and compared.
+        const bool asLeft = m_state == FileState::Read && m_textHeld
+            && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+        if (!asLeft && m_state != FileState::Unreadable) {
+            FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
+            // A list of which only the states were read takes the lines now.
+            const bool changed = changedSince(now);
+            done.reread = done.reread || changed;
+            if (changed || !m_textHeld)
+                take(std::move(now));
+        }
+        if (m_state == FileState::Unreadable) {
+            done.result = Update::Refused;
+            done.reason = m_failure;
+            return done;
+        }
+        // The file the lines came from, looked at again just before the new
+        // one takes its place: a program that takes no lock may append to it
+        // at any moment until then.
+        const FileIdentity before = fileIdentity(path);
+        const bool stillRead = m_state == FileState::Missing
+            ? before.size < 0
+            : before.size == m_stamp.size && before.modifiedNs == m_stamp.modifiedNs;
+        if (stillRead) {
+            change(*this);
+            done.reason = write(path, &before);
+            if (done.reason.isEmpty()) {
+                done.result = Update::Saved;
+                return done;
+            }
+            if (!m_changedMeanwhile) {
+                done.result = Update::SaveFailed;
+                return done;
+            }
+        }
+        // Changed meanwhile: read, apply the change to what it holds now and
+        // write again, a few times at most.
+        done.reread = true;
+        m_stamp = {};
+        if (attempt >= MaxWriteAttempts) {
+            done.result = Update::ChangedMeanwhile;
+            done.reason = QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
+            return done;
+        }
+    }
 }
 
 CheatLineList::Span CheatLineList::store(QByteArrayView newLine)
@@ -731,6 +808,15 @@ bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
     bool result[] = {defaultOn};
     states(false, "on", "off", keys, result);
     return result[0];
+}
+
+QString tooLargeToSaveText(qint64 size)
+{
+    return QCoreApplication::translate("Options", "With this change the file would hold %1 bytes, more "
+                                                  "than the %2 MiB that can be read back, so it is left "
+                                                  "as it is.")
+        .arg(size)
+        .arg(CheatLineList::MaxFileSize / (1024 * 1024));
 }
 
 QString cheatSaveFailedText(const QString &path, const QString &reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/fileread.h"
+#include "files/filewrite.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -63,7 +64,13 @@ public:
 
     // How a change reached the file.
     struct Update {
-        enum Result { Saved, Refused, SaveFailed };
+        enum Result {
+            Saved,
+            Refused,          // the file cannot be read in full: see reason
+            SaveFailed,       // see reason; the file is as it was
+            Busy,             // another writer holds the lock: nothing done, try again
+            ChangedMeanwhile, // another program kept changing the file: nothing done
+        };
         Result result = Saved;
         QString reason;      // why not, unless Saved
         bool reread = false; // the file had changed and was read again first
@@ -74,15 +81,24 @@ public:
     // now, so that program's lines stay. After loadBoolpropStates the file is
     // always read whole first, and counts as changed (`reread`) when its size,
     // time or the keys' states are not those read. Refused, with nothing
-    // changed, while the file cannot be read in full.
+    // changed, while the file cannot be read in full. The writer lock is
+    // tried, never waited for: Busy when another writer holds it. Just before
+    // the new file takes the old one's place, the old one is looked at again
+    // (which file, its size and times): if another program has written it
+    // since it was read, it is read again and the change applied anew, a few
+    // times at most (then ChangedMeanwhile). A change that would take the
+    // file past MaxFileSize is SaveFailed, the file left as it was.
+    static constexpr int MaxWriteAttempts = 4;
     Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
 
     static QString fixBoolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     static QString fixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
 
     // Replace every line that begins, in any letter case, with "boolprop <key>"
-    // (or "<key>" for a basic cheat) by the line for the new state; append it
-    // when there is none. The key keeps the caller's letter case.
+    // (or "<key>" for a basic cheat) followed by a blank or the line's end, by
+    // the line for the new state; append it when there is none. A longer key
+    // of the player's that begins with this one is no match. The key keeps the
+    // caller's letter case.
     void setBoolpropCheat(const QString &key, bool on);
     void setBasicCheat(const QString &key, bool on);
 
@@ -131,6 +147,9 @@ private:
     void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
                 std::span<const QByteArrayView> keys, std::span<bool> states) const;
     bool changedSince(const FileRead &now) const;
+    // save(), and with `expected` only over that very file (m_changedMeanwhile
+    // tells when it was not).
+    QString write(const QString &path, const FileIdentity *expected);
 
     // The file's bytes as read or last saved (the first m_savedSize bytes),
     // then the text of lines set since: lines point into it and are not copied.
@@ -157,8 +176,11 @@ private:
     FileState m_state = FileState::Missing;
     QString m_failure;
     FileStamp m_stamp;
+    bool m_changedMeanwhile = false;
 };
 
+// Why a save is refused that would take the file to `size` bytes, past MaxFileSize.
+QString tooLargeToSaveText(qint64 size);
 // The warning shown when the options cannot be written to the game's file.
 QString cheatSaveFailedText(const QString &path, const QString &reason);
 // The warning shown when the game's file is there but cannot be read in full.

@@ -479,7 +479,8 @@ private slots:
         toggleByKeyboard(1);
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QVERIFY(!QFileInfo::exists(m_w.game->game() + "/Config")); // never created
-        QVERIFY(!tree()->topLevelItem(1)->checkState(0)); // the mark stays as the player set it
+        // The mark shows what the game will read: the default again.
+        QCOMPARE(marks(), kDefaults);
     }
 
 private:
