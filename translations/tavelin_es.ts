@@ -309,6 +309,10 @@ Indica una con --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Cambió mientras se eliminaba.</translation>
     </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Otro programa ha modificado el archivo mientras tanto.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -727,6 +731,25 @@ modificada el %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Depurar cinemáticas</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Con este cambio el archivo tendría %1 bytes, más de los %2 MiB que se pueden volver a leer, así que se deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Esperando a que otro programa termine de cambiar las opciones del juego…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Otro programa está modificando el archivo en este momento. Se puede volver a intentar cuando haya terminado.</translation>
     </message>
 </context>
 </TS>

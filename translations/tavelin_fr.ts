@@ -309,6 +309,10 @@ Indiquez-en une avec --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Il a changé pendant sa suppression.</translation>
     </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un autre programme a modifié le fichier entre-temps.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -727,6 +731,25 @@ modifié le %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Débogage des cinématiques</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Avec cette modification, le fichier contiendrait %1 octets, plus que les %2 Mio qui peuvent être relus. Il reste donc tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Attente de la fin des modifications des options du jeu par un autre programme…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un autre programme modifie le fichier en ce moment. Réessayez quand il aura terminé.</translation>
     </message>
 </context>
 </TS>

@@ -309,6 +309,10 @@ Indicane una con --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>È cambiato durante la rimozione.</translation>
     </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un altro programma ha modificato il file nel frattempo.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -727,6 +731,25 @@ modificata il %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Debug delle sequenze filmate</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Con questa modifica il file conterrebbe %1 byte, più dei %2 MiB che si possono rileggere, quindi resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>In attesa che un altro programma finisca di modificare le opzioni del gioco…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un altro programma sta modificando il file in questo momento. È possibile riprovare quando avrà finito.</translation>
     </message>
 </context>
 </TS>

@@ -309,6 +309,10 @@ Wskaż jedną za pomocą --game-folder DIR.</translation>
         <source>It changed while it was removed.</source>
         <translation>Zmienił się podczas usuwania.</translation>
     </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Inny program zmienił w międzyczasie ten plik.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolderChooser</name>
@@ -727,6 +731,25 @@ zmieniono %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Debugowanie przerywników</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Po tej zmianie plik miałby %1 bajtów, więcej niż %2 MiB, które można ponownie odczytać, więc pozostaje bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Oczekiwanie, aż inny program skończy zmieniać opcje gry…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Inny program właśnie zmienia ten plik. Spróbuj ponownie, gdy skończy.</translation>
     </message>
 </context>
 </TS>
