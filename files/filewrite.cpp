@@ -136,6 +136,59 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A descriptor closed when it goes out of scope.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    const int fd;
+};
+
+// The bytes past `size` of the open file: what was appended since it had that
+// size. At most a few MiB, as one program appends in a moment.
+QByteArray bytesAppendedSince(int fd, qint64 size)
+{
+    constexpr qint64 MostLateBytes = 4 * 1024 * 1024;
+    struct stat st;
+#ifdef Q_OS_LINUX
+    // A program that opened the old file before the rename may not have
+    // written yet: wait a moment until nobody has it open for writing, which
+    // a read lease tells (it is refused while a writer has the file open).
+    // Only a file without a name any more: nobody can open it anew, so no
+    // lease is ever broken (which would send this process SIGIO).
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+        for (int tries = 0; tries < 50; ++tries) {
+            if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+                ::fcntl(fd, F_SETLEASE, F_UNLCK);
+                break;
+            }
+            if (errno != EAGAIN)
+                break; // no leases here, or not ours to take
+            ::usleep(1000);
+        }
+    }
+#endif
+    if (::fstat(fd, &st) != 0 || st.st_size <= size)
+        return {};
+    QByteArray bytes(qsizetype(std::min<qint64>(st.st_size - size, MostLateBytes)), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(size + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 FileIdentity identityOf(const struct stat &st)
 {
     FileIdentity identity;
@@ -361,6 +414,7 @@ QString AtomicFile::open()
 {
     discard();
     m_targetChanged = false;
+    m_lateBytes.clear();
     if (m_links == FollowLink) {
         // Behind a link only a plain file is replaced, or a missing one made:
         // never a device, a pipe or anything else the link leads to.
@@ -527,16 +581,27 @@ QString AtomicFile::commit()
     // said which. This is the last moment before the rename: a line another
     // program added since the read would otherwise be lost with the old file.
     const QByteArray targetPath = QFile::encodeName(m_target);
+    // The old file stays open across the rename: what another program writes
+    // to it in that moment can still be read from it afterwards.
+    const OpenFile old(m_expected && m_expected->size >= 0
+                           ? ::open(targetPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                           : -1);
     struct stat now;
     const bool targetThere = ::lstat(targetPath.constData(), &now) == 0;
     if (m_links == FollowLink && targetThere && !S_ISREG(now.st_mode))
         return fail(S_ISLNK(now.st_mode) ? reasonOf(EBUSY) : notPlainFileText(resolveLinks(m_target).kind));
-    if (m_expected && (targetThere ? identityOf(now) : FileIdentity()) != *m_expected) {
+    struct stat held;
+    const bool holdsOld = old.fd >= 0 && ::fstat(old.fd, &held) == 0 && targetThere && sameFile(held, now);
+    if (m_expected
+        && ((targetThere ? identityOf(now) : FileIdentity()) != *m_expected
+            || (m_expected->size >= 0 && !holdsOld))) {
         m_targetChanged = true;
         return fail(QCoreApplication::translate("Files", "Another program changed the file meanwhile."));
     }
     if (::rename(m_temporary.constData(), targetPath.constData()) != 0)
         return fail(reasonOf(errno));
+    if (holdsOld)
+        m_lateBytes = bytesAppendedSince(old.fd, m_expected->size);
     // The name is the target's now. Every byte was synced above, so closing has
     // nothing left to report.
     m_temporary.clear();

@@ -70,6 +70,12 @@ public:
     // is replaced.
     void expectTarget(const FileIdentity &identity);
     bool targetChanged() const { return m_targetChanged; }
+    // After a commit over an expected target: what another program appended
+    // to the old file in the moment between that last look and the rename
+    // (it opened the file before the rename and wrote after it). Those bytes
+    // are in no file any more: the writer adds them to its own and saves
+    // again. Empty when nothing came late (the usual case).
+    const QByteArray &lateBytes() const { return m_lateBytes; }
     // Drops the new file; the target stays as it was.
     void discard();
 
@@ -84,6 +90,7 @@ private:
     QString m_target;
     std::optional<FileIdentity> m_expected;
     bool m_targetChanged = false;
+    QByteArray m_lateBytes;
 #ifdef Q_OS_UNIX
     QByteArray m_folder;     // the target's folder, encoded
     QByteArray m_targetName; // the target's name in it

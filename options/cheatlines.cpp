@@ -543,6 +543,7 @@ QString CheatLineList::save(const QString &path)
 QString CheatLineList::write(const QString &path, const FileIdentity *expected)
 {
     m_changedMeanwhile = false;
+    m_lateBytes.clear();
     if (m_state == FileState::Unreadable)
         return m_failure;
     // Only the states were read: saving would put no lines in place of the file's.
@@ -567,6 +568,7 @@ QString CheatLineList::write(const QString &path, const FileIdentity *expected)
         m_changedMeanwhile = file.targetChanged();
         return reason;
     }
+    m_lateBytes = file.lateBytes();
     // The file now holds the lines: they point into its bytes from here on.
     quint32 at = quint32(firstLineAt());
     for (Span &s : m_lines) {
@@ -611,6 +613,8 @@ CheatLineList::Update CheatLineList::update(const QString &path,
         done.result = Update::Busy;
         return done;
     }
+    // Lines another program appended to the old file as it was replaced.
+    QByteArray late;
     for (int attempt = 1;; ++attempt) {
         // Most often the file is as it was left, which is checked without
         // reading it whole; otherwise it is read again and compared.
@@ -629,6 +633,14 @@ CheatLineList::Update CheatLineList::update(const QString &path,
             done.reason = m_failure;
             return done;
         }
+        if (!late.isEmpty() && m_state == FileState::Read) {
+            // They go at the end of what the file holds now, as appended lines do.
+            FileRead merged;
+            merged.status = FileRead::Read;
+            merged.bytes = toBytes() + late;
+            merged.stamp = m_stamp;
+            take(std::move(merged));
+        }
         // The file the lines came from, looked at again just before the new
         // one takes its place: a program that takes no lock may append to it
         // at any moment until then.
@@ -639,9 +651,15 @@ CheatLineList::Update CheatLineList::update(const QString &path,
         if (stillRead) {
             change(*this);
             done.reason = write(path, &before);
-            if (done.reason.isEmpty()) {
+            if (done.reason.isEmpty() && (m_lateBytes.isEmpty() || attempt >= MaxWriteAttempts)) {
                 done.result = Update::Saved;
                 return done;
+            }
+            if (done.reason.isEmpty()) {
+                // Saved, but lines came late into the old file: saved again with them.
+                late = m_lateBytes;
+                done.reread = true;
+                continue;
             }
             if (!m_changedMeanwhile) {
                 done.result = Update::SaveFailed;

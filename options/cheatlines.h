@@ -177,6 +177,8 @@ private:
     QString m_failure;
     FileStamp m_stamp;
     bool m_changedMeanwhile = false;
+    // What another program appended to the old file as the last save replaced it.
+    QByteArray m_lateBytes;
 };
 
 // Why a save is refused that would take the file to `size` bytes, past MaxFileSize.

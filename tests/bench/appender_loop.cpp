@@ -92,8 +92,16 @@ int main(int argc, char **argv)
     int failed = 0;
     for (int i = 0; i < toggles; ++i) {
         const bool on = i % 2 == 0;
-        const CheatLineList::Update done = lines.update(
-            path, [&](CheatLineList &l) { applyOptionToggle(l, QStringLiteral("useEffects"), on); });
+        // While the appender holds the lock the toggle waits, as the window's does.
+        CheatLineList::Update done;
+        for (;;) {
+            done = lines.update(path, [&](CheatLineList &l) {
+                applyOptionToggle(l, QStringLiteral("useEffects"), on);
+            });
+            if (done.result != CheatLineList::Update::Busy)
+                break;
+            std::this_thread::yield();
+        }
         if (done.result != CheatLineList::Update::Saved)
             ++failed;
     }
