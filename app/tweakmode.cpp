@@ -7,6 +7,7 @@
 #include "options/optioncatalogue.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -127,6 +128,10 @@ void TweakMode::runPending()
                                             "options…"),
                                          tr("Cancel"), 0, m_lockWaitLimitMs, m_optionTree->window());
         m_progress->setWindowTitle(QString::fromLatin1(AppTitle));
+        // It shows how long it has waited, of the most it will: no percentage.
+        auto *bar = new QProgressBar(m_progress);
+        bar->setTextVisible(false);
+        m_progress->setBar(bar);
         m_progress->setWindowModality(Qt::WindowModal);
         m_progress->setMinimumDuration(ProgressAfterMs);
         m_progress->setAutoClose(false);

@@ -10,14 +10,21 @@
 //                                    without locks
 //   TAVELIN_FAULT_NO_CLONE=1         ioctl(FICLONE) fails with EOPNOTSUPP, as on
 //                                    ext4 and tmpfs, whatever the test's disk
+//   TAVELIN_FAULT_HOLD_RENAME=<path> a rename onto a file named userStartup.cheat
+//                                    waits while <path> exists: a save that is
+//                                    slow to finish, holding the writer's lock
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // Tests look this up to know that the faults can be injected.
 int tavelin_faultshim_loaded = 1;
@@ -141,4 +148,19 @@ int open64(const char *path, int flags, ...)
         va_end(args);
     }
     return openWith("open64", &real, path, flags, mode);
+}
+
+int rename(const char *from, const char *to)
+{
+    static int (*real)(const char *, const char *);
+    const char *hold = getenv("TAVELIN_FAULT_HOLD_RENAME");
+    const char *name = strrchr(to, '/');
+    if (hold && *hold && strcmp(name ? name + 1 : to, "userStartup.cheat") == 0) {
+        struct stat st;
+        while (stat(hold, &st) == 0)
+            usleep(10000);
+    }
+    if (!real)
+        *(void **)&real = next("rename");
+    return real(from, to);
 }
