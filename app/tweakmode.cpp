@@ -132,6 +132,7 @@ void TweakMode::runPending()
         auto *bar = new QProgressBar(m_progress);
         bar->setTextVisible(false);
         m_progress->setBar(bar);
+        m_progress->setRange(0, m_lockWaitLimitMs);
         m_progress->setWindowModality(Qt::WindowModal);
         m_progress->setMinimumDuration(ProgressAfterMs);
         m_progress->setAutoClose(false);
