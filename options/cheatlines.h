@@ -86,8 +86,10 @@ public:
     // the new file takes the old one's place, the old one is looked at again
     // (which file, its size and times): if another program has written it
     // since it was read, it is read again and the change applied anew, a few
-    // times at most (then ChangedMeanwhile). A change that would take the
-    // file past MaxFileSize is SaveFailed, the file left as it was.
+    // times at most (then ChangedMeanwhile); what it appended to the old file
+    // in the moment of the rename itself is added to the new file, which is
+    // then saved again. A change that would take the file past MaxFileSize is
+    // SaveFailed, the file left as it was.
     static constexpr int MaxWriteAttempts = 4;
     Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
 
