@@ -23,6 +23,7 @@
 #include <thread>
 #include <unistd.h>
 #else
+#include <QDateTime>
 #include <QSaveFile>
 #endif
 
@@ -699,6 +700,7 @@ QString AtomicFile::fail(const QString &reason)
 QString AtomicFile::open()
 {
     discard();
+    m_targetChanged = false;
     m_target = m_path;
     // Qt's save file writes through a link; a link is left alone instead.
     if (m_links == ReplaceLink && QFileInfo(m_path).isSymbolicLink())
@@ -739,6 +741,11 @@ QString AtomicFile::commit()
 {
     if (!m_file)
         return QCoreApplication::translate("Files", "The file is not open.");
+    // The target as the writer read it, or nothing is put in its place.
+    if (m_expected && fileIdentity(m_path) != *m_expected) {
+        m_targetChanged = true;
+        return fail(QCoreApplication::translate("Files", "Another program changed the file meanwhile."));
+    }
     // commit() does not check the last flush: a full disk would otherwise put a
     // truncated file in the old one's place.
     if (!m_file->flush() || !m_file->commit())
