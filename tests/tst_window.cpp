@@ -3,6 +3,7 @@
 #include "bodyshop/backgroundbitmap.h"
 #include "game/gamepaths.h"
 #include "dialogs/qtdialogs.h"
+#include "tests/support/devicenodes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -559,6 +560,61 @@ private slots:
         answerModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
         real.chooseFile(open);
         QVERIFY(!QFileInfo::exists(shared));
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+    }
+
+    // Qt's dialogs read the shared settings when they are made: whatever is at
+    // that name, they open, answer, and leave it as it is.
+    void realDialogsOpenWhateverTheSharedSettingsAre_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void realDialogsOpenWhateverTheSharedSettingsAre()
+    {
+        QFETCH(QString, kind);
+        const QString shared = m_w.game->home() + "/.config/QtProject.conf";
+        const QByteArray name = QFile::encodeName(shared);
+        QFile::remove(shared);
+        QVERIFY(QDir().mkpath(QFileInfo(shared).path()));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == "device") {
+            const QString device = m_w.game->home() + "/device-node";
+            if (!makeCharDeviceAt(device))
+                QSKIP("Only root can make a device node.");
+            QVERIFY(QFile::link(device, shared));
+        } else {
+            QVERIFY(QDir().mkdir(shared));
+        }
+        struct stat before;
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        QtDialogs real;
+        Dialogs::FileRequest open;
+        open.owner = m_w.form.get();
+        open.initialDir = m_w.game->home();
+        bool answered = false;
+        answerModal([&](QWidget *modal) {
+            answered = true;
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        QVERIFY(!real.chooseFile(open).accepted);
+        QVERIFY(answered);
+        answered = false;
+        answerModal([&](QWidget *modal) {
+            answered = true;
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        real.chooseColor({m_w.form.get(), false, 0});
+        QVERIFY(answered);
+        struct stat after;
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(kind == "folder" ? QDir().rmdir(shared) : QFile::remove(shared));
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
     }
 

@@ -345,20 +345,32 @@ Wählen Sie eine mit --game-folder DIR.</translation>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>Es ist eine Verknüpfung zu einer anderen Datei.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Die Datei ist nicht geöffnet.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Sie hat sich beim Löschen geändert.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Die Datei konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Ein anderes Programm hat die Datei inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Die Datei hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows erlaubt das Zeichen %1 nicht in einem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows erlaubt keinen Dateinamen, der mit einem Punkt oder einem Leerzeichen endet.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows reserviert diesen Namen für ein Gerät.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +758,25 @@ geändert %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Zwischensequenzen debuggen</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Mit dieser Änderung hätte die Datei %1 Bytes, mehr als die %2 MiB, die wieder gelesen werden können. Sie bleibt daher, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Warten, bis ein anderes Programm die Spieloptionen fertig geändert hat…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Ein anderes Programm ändert die Datei gerade. Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
     </message>
 </context>
 </TS>

@@ -345,20 +345,32 @@ Indiquez-en une avec --game-folder DIR.</translation>
         <translation>Le fichier n’a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>C’est un lien vers un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Le fichier n’est pas ouvert.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>Il a changé pendant sa suppression.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un autre programme a modifié le fichier entre-temps.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Le fichier n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows n’autorise pas le caractère %1 dans un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows n’autorise pas un nom de fichier qui se termine par un point ou une espace.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows réserve ce nom à un périphérique.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +758,25 @@ modifié le %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Débogage des cinématiques</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Avec cette modification, le fichier contiendrait %1 octets, plus que les %2 Mio qui peuvent être relus. Il reste donc tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Attente de la fin des modifications des options du jeu par un autre programme…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un autre programme modifie le fichier en ce moment. Réessayez quand il aura terminé.</translation>
     </message>
 </context>
 </TS>

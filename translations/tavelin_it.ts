@@ -345,20 +345,32 @@ Indicane una con --game-folder DIR.</translation>
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <source>It is a link to another file.</source>
-        <translation>È un collegamento a un altro file.</translation>
-    </message>
-    <message>
-        <source>The file is not open.</source>
-        <translation>Il file non è aperto.</translation>
-    </message>
-    <message>
         <source>It changed while it was removed.</source>
         <translation>È cambiato durante la rimozione.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Impossibile eliminare il file.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un altro programma ha modificato il file nel frattempo.</translation>
+    </message>
+    <message>
+        <source>The file has no name.</source>
+        <translation>Il file non ha un nome.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow the character %1 in a file&apos;s name.</source>
+        <translation>Windows non consente il carattere %1 nel nome di un file.</translation>
+    </message>
+    <message>
+        <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
+        <translation>Windows non consente che il nome di un file finisca con un punto o uno spazio.</translation>
+    </message>
+    <message>
+        <source>Windows keeps this name for a device.</source>
+        <translation>Windows riserva questo nome a un dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +758,25 @@ modificata il %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Debug delle sequenze filmate</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Con questa modifica il file conterrebbe %1 byte, più dei %2 MiB che si possono rileggere, quindi resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>In attesa che un altro programma finisca di modificare le opzioni del gioco…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un altro programma sta modificando il file in questo momento. Riprova quando avrà finito.</translation>
     </message>
 </context>
 </TS>
