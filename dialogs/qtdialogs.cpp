@@ -62,14 +62,19 @@ private:
 // Whether Qt may read the shared settings file when a dialog is made: it opens
 // it with a blocking open and reads it whole, so a pipe there would stop the
 // window for good, and a device could be read for ever. Only a plain file of a
-// sensible size (through links too), or none, is read.
+// sensible size (through links too), or none, is read. On Windows Qt keeps
+// them in the registry, where nothing can stop a read.
 bool sharedSettingsReadable()
 {
+#ifdef Q_OS_WIN
+    return true;
+#else
     constexpr qint64 MaxSharedSettingsSize = 4 * 1024 * 1024;
     const QFileInfo shared(sharedSettingsFolder() + QStringLiteral("/QtProject.conf"));
     if (!shared.exists() && !shared.isSymLink())
         return true;
     return shared.exists() && shared.isFile() && shared.size() <= MaxSharedSettingsSize;
+#endif
 }
 
 // A Qt dialog that is destroyed with the shared settings set aside, however the

@@ -3,17 +3,17 @@
 #include "files/fileread.h"
 #include "files/filewrite.h"
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#ifdef Q_OS_WIN
+#include <QSettings>
+#else
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <QStringList>
-#else
-#include <QSettings>
 #endif
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#ifndef Q_OS_WIN
 
 namespace {
 
@@ -378,6 +378,8 @@ bool setProgramSetting(const QString &key, const QVariant &value)
 
 #else
 
+// On Windows the settings stay where Qt keeps every application's: in the
+// registry, which holds no file to look at first.
 QVariant programSetting(const QString &key)
 {
     return QSettings(QStringLiteral("Tavelin"), QStringLiteral("Tavelin")).value(key);

@@ -13,7 +13,8 @@
 // takes its place whole, in one step. Anything else there (a pipe, a device,
 // a folder, a larger file, one without the right to read it) is done without:
 // nothing is read from it and nothing is written over it, and the program
-// starts as if nothing was stored. No lock file is kept beside it.
+// starts as if nothing was stored. No lock file is kept beside it. On Windows
+// they are Qt's settings of the application, in the registry.
 
 inline constexpr qint64 MaxSettingsSize = 64 * 1024;
 
