@@ -412,6 +412,9 @@ private slots:
                 && at("Option3") < at("Option4"));
         QVERIFY(at("Option4") < at("List2") && at("List2") < at("List3") && at("List3") < at("Label1"));
 
+        // A game folder whose cheat file can be saved: a mark that is not saved
+        // springs back.
+        m_w.game->makeDir("Config");
         m_w.click("Option3");
         auto *tree = m_w.control<QTreeWidget>("TreeView1");
         QAccessibleInterface *treeAccess = QAccessible::queryAccessibleInterface(tree);
