@@ -751,6 +751,7 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::newRow("toggle") << "toggle";
+        QTest::newRow("toggle after reading the states only") << "states";
         QTest::newRow("Restore Defaults") << "restore";
     }
     void busyLockIsNeverWrittenPast()
@@ -761,12 +762,17 @@ private slots:
         const QByteArray before = "# mine\r\nboolProp lotWater false\r\n";
         GameFolder::write(path, before);
         CheatLineList list;
-        QCOMPARE(list.load(path), State::Read);
+        CheatStateReader shown;
+        if (what == "states")
+            readOptionStates(shown, path);
+        else
+            QCOMPARE(list.load(path), State::Read);
         const auto act = [&] {
+            const auto change = [](CheatLineList &l) { l.setBoolpropCheat("useEffects", false); };
             if (what == "toggle")
-                return list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("useEffects", false); })
-                           .result
-                    == CheatLineList::Update::Busy;
+                return list.update(path, change).result == CheatLineList::Update::Busy;
+            if (what == "states")
+                return list.update(path, shown, change).result == CheatLineList::Update::Busy;
             return restoreOptionDefaults(list, path).result == DefaultsRestored::Busy;
         };
         {
@@ -776,8 +782,8 @@ private slots:
             QCOMPARE(GameFolder::read(path), before);
         }
         QVERIFY(!act());
-        QCOMPARE(GameFolder::read(path), what == "toggle" ? before + "boolProp useEffects false\r\n"
-                                                          : QByteArray("# mine\r\n"));
+        QCOMPARE(GameFolder::read(path), what == "restore" ? QByteArray("# mine\r\n")
+                                                           : before + "boolProp useEffects false\r\n");
     }
 
     // The lock's name taken by something that is no lock file: it is never
@@ -830,22 +836,30 @@ private slots:
     {
         QTest::addColumn<int>("appends"); // how many of the attempts see an append
         QTest::addColumn<bool>("saved");
-        QTest::newRow("once") << 1 << true;
-        QTest::newRow("three times") << CheatLineList::MaxWriteAttempts - 1 << true;
-        QTest::newRow("at every attempt") << CheatLineList::MaxWriteAttempts << false;
+        QTest::addColumn<bool>("statesOnly"); // the first toggle after reading the states only
+        QTest::newRow("once") << 1 << true << false;
+        QTest::newRow("three times") << CheatLineList::MaxWriteAttempts - 1 << true << false;
+        QTest::newRow("at every attempt") << CheatLineList::MaxWriteAttempts << false << false;
+        QTest::newRow("once, after the states") << 1 << true << true;
+        QTest::newRow("at every attempt, after the states") << CheatLineList::MaxWriteAttempts << false << true;
     }
     void lineAppendedBeforeTheRenameStays()
     {
         QFETCH(int, appends);
         QFETCH(bool, saved);
+        QFETCH(bool, statesOnly);
         GameFolder game;
         const QString path = game.cheatFile();
         GameFolder::write(path, "# mine\r\n");
         CheatLineList list;
-        QCOMPARE(list.load(path), State::Read);
+        CheatStateReader shown;
+        if (statesOnly)
+            QCOMPARE(shown.read(path, {}, {}), State::Read);
+        else
+            QCOMPARE(list.load(path), State::Read);
         int calls = 0;
         QByteArray appended;
-        const CheatLineList::Update done = list.update(path, [&](CheatLineList &l) {
+        const auto change = [&](CheatLineList &l) {
             l.setBoolpropCheat("lotWater", false);
             if (calls++ < appends) {
                 const QByteArray line = "intProp appended" + QByteArray::number(calls) + " 1\r\n";
@@ -854,7 +868,8 @@ private slots:
                 QCOMPARE(file.write(line), line.size());
                 appended += line;
             }
-        });
+        };
+        const CheatLineList::Update done = statesOnly ? list.update(path, shown, change) : list.update(path, change);
         QCOMPARE(calls, std::min(appends + 1, CheatLineList::MaxWriteAttempts));
         QVERIFY(done.reread);
         if (saved) {

@@ -576,11 +576,23 @@ private slots:
                  qPrintable(m_w.dialogs->messages.constFirst().text));
     }
 
+    void failedSaveIsShownAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("savedBefore"); // a toggle was saved before the failed one
+        QTest::newRow("first toggle") << false;
+        QTest::newRow("after a saved toggle") << true;
+    }
     void failedSaveIsShownAndKeepsTheOldFile()
     {
-        const QByteArray old = "boolProp lotWater false\r\n";
+        QFETCH(bool, savedBefore);
+        QByteArray old = "boolProp lotWater false\r\n";
         GameFolder::write(m_w.game->cheatFile(), old);
         enterTweak();
+        if (savedBefore) {
+            toggleByKeyboard(1);
+            old = GameFolder::read(m_w.game->cheatFile());
+            QVERIFY(old.size() > 25);
+        }
         // A file size limit stops root too: the new file cannot be written whole.
         {
             FileSizeLimit full(old.size());
@@ -596,7 +608,14 @@ private slots:
         QVERIFY(m.text.contains(m_w.game->cheatFile()));
         QVERIFY(m.text.contains("File too large")); // the system's reason
         // The tick springs back: the tree shows what the file holds.
-        QCOMPARE(marks(), defaultsBut({4}));
+        QCOMPARE(marks(), savedBefore ? defaultsBut({1, 4}) : defaultsBut({4}));
+        // The next toggle saves its own change, not the one that failed.
+        toggleByKeyboard(2);
+        QCOMPARE(marks(), savedBefore ? defaultsBut({1, 2, 4}) : defaultsBut({2, 4}));
+        CheatLineList saved;
+        QCOMPARE(saved.load(m_w.game->cheatFile()), CheatLineList::FileState::Read);
+        QCOMPARE(saved.lines().mid(0, QByteArray(old).count('\n')), CheatLineList::fromBytes(old).lines());
+        QCOMPARE(saved.count(), CheatLineList::fromBytes(old).count() + 1);
     }
 
     void missingConfigFolderIsShown()
