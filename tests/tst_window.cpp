@@ -3,7 +3,6 @@
 #include "bodyshop/backgroundbitmap.h"
 #include "game/gamepaths.h"
 #include "dialogs/qtdialogs.h"
-#include "tests/support/devicenodes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,6 +23,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #ifdef Q_OS_UNIX
+#include "tests/support/devicenodes.h"
 #include <sys/stat.h>
 #endif
 
@@ -566,6 +566,7 @@ private slots:
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
     }
 
+#ifdef Q_OS_UNIX
     // Qt's dialogs read the shared settings when they are made: whatever is at
     // that name, they open, answer, and leave it as it is.
     void realDialogsOpenWhateverTheSharedSettingsAre_data()
@@ -620,6 +621,7 @@ private slots:
         QVERIFY(kind == "folder" ? QDir().rmdir(shared) : QFile::remove(shared));
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
     }
+#endif
 
     // No row looks picked while none is, and an empty list with the keyboard is
     // outlined, not filled, in every style Qt offers here (Fusion and Windows).
