@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,13 +31,19 @@ QWidget *ownerWidget(QObject *owner)
 // with the white ones it starts from here. The dialogs still read that file, but
 // are destroyed, which is when they save, while the user's settings path points
 // where nothing can be written: under this program's own executable file.
+//
+// The folder is Qt's own for a user's settings; it is not asked of QSettings,
+// which reads the file as soon as it is made.
+QString sharedSettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
 class SharedSettingsSetAside
 {
 public:
     SharedSettingsSetAside()
-        : m_userFolder(QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-                                     .fileName())
-                           .absolutePath())
+        : m_userFolder(sharedSettingsFolder())
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QCoreApplication::applicationFilePath());
@@ -51,14 +59,39 @@ private:
     QString m_userFolder;
 };
 
+// Whether Qt may read the shared settings file when a dialog is made: it opens
+// it with a blocking open and reads it whole, so a pipe there would stop the
+// window for good, and a device could be read for ever. Only a plain file of a
+// sensible size (through links too), or none, is read. On Windows Qt keeps
+// them in the registry, where nothing can stop a read.
+bool sharedSettingsReadable()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    constexpr qint64 MaxSharedSettingsSize = 4 * 1024 * 1024;
+    const QFileInfo shared(sharedSettingsFolder() + QStringLiteral("/QtProject.conf"));
+    if (!shared.exists() && !shared.isSymLink())
+        return true;
+    return shared.exists() && shared.isFile() && shared.size() <= MaxSharedSettingsSize;
+#endif
+}
+
 // A Qt dialog that is destroyed with the shared settings set aside, however the
-// call that shows it ends.
+// call that shows it ends; and made so too when the shared file cannot be read
+// safely (the dialog then starts without its history).
 template<typename Dialog>
 class QuietDialog
 {
 public:
     template<typename... Args>
-    explicit QuietDialog(Args &&...args) : m_dialog(new Dialog(std::forward<Args>(args)...)) {}
+    explicit QuietDialog(Args &&...args)
+    {
+        std::optional<SharedSettingsSetAside> aside;
+        if (!sharedSettingsReadable())
+            aside.emplace();
+        m_dialog = new Dialog(std::forward<Args>(args)...);
+    }
     ~QuietDialog()
     {
         const SharedSettingsSetAside aside;
@@ -70,7 +103,7 @@ public:
     Dialog *get() const { return m_dialog; }
 
 private:
-    Dialog *m_dialog;
+    Dialog *m_dialog = nullptr;
 };
 
 // Qt's file dialog opens so narrow that its columns are cut ("19....KiB"): open

@@ -134,6 +134,70 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A descriptor closed when it goes out of scope.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    const int fd;
+};
+
+// The bytes past `size` of the open file: what was appended since it had that
+// size. At most a few MiB, as one program appends in a moment.
+QByteArray bytesAppendedSince(int fd, qint64 size)
+{
+    constexpr qint64 MostLateBytes = 4 * 1024 * 1024;
+    struct stat st;
+#ifdef Q_OS_LINUX
+    // A program that opened the old file before the rename may not have
+    // written yet: wait a moment until nobody has it open for writing, which
+    // a read lease tells (it is refused while a writer has the file open).
+    // Only a file without a name any more: nobody can open it anew, so no
+    // lease is ever broken (which would send this process SIGIO).
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+        for (int tries = 0; tries < 50; ++tries) {
+            if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+                ::fcntl(fd, F_SETLEASE, F_UNLCK);
+                break;
+            }
+            if (errno != EAGAIN)
+                break; // no leases here, or not ours to take
+            ::usleep(1000);
+        }
+    }
+#endif
+    if (::fstat(fd, &st) != 0 || st.st_size <= size)
+        return {};
+    QByteArray bytes(qsizetype(std::min<qint64>(st.st_size - size, MostLateBytes)), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(size + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+FileIdentity identityOf(const struct stat &st)
+{
+    FileIdentity identity;
+    identity.size = qint64(st.st_size);
+    identity.device = quint64(st.st_dev);
+    identity.inode = quint64(st.st_ino);
+    identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return identity;
+}
+
 // Removes the temporaries of the target `name` that a killed program left in
 // `folder`: regular files named exactly as ours for that name, that no running
 // program is writing. Links, folders, pipes, the temporaries of other files and
@@ -314,6 +378,14 @@ QString copyExtendedAttributes(const QByteArray &from, int to)
 
 } // namespace
 
+FileIdentity fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return identityOf(st);
+}
+
 AtomicFile::AtomicFile(const QString &path, LinkHandling links)
     : m_path(path)
     , m_links(links)
@@ -331,9 +403,16 @@ QString AtomicFile::fail(const QString &reason)
     return reason;
 }
 
+void AtomicFile::expectTarget(const FileIdentity &identity)
+{
+    m_expected = identity;
+}
+
 QString AtomicFile::open()
 {
     discard();
+    m_targetChanged = false;
+    m_lateBytes.clear();
     if (m_links == FollowLink) {
         // Behind a link only a plain file is replaced, or a missing one made:
         // never a device, a pipe or anything else the link leads to.
@@ -496,14 +575,31 @@ QString AtomicFile::commit()
     }
 #endif
     // What took the target's place meanwhile is looked at again: only a plain
-    // file (or nothing) is replaced.
+    // file (or nothing) is replaced, and only the one the writer read when it
+    // said which. This is the last moment before the rename: a line another
+    // program added since the read would otherwise be lost with the old file.
     const QByteArray targetPath = QFile::encodeName(m_target);
+    // The old file stays open across the rename: what another program writes
+    // to it in that moment can still be read from it afterwards.
+    const OpenFile old(m_expected && m_expected->size >= 0
+                           ? ::open(targetPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                           : -1);
     struct stat now;
-    if (m_links == FollowLink && ::lstat(targetPath.constData(), &now) == 0
-        && !S_ISREG(now.st_mode))
+    const bool targetThere = ::lstat(targetPath.constData(), &now) == 0;
+    if (m_links == FollowLink && targetThere && !S_ISREG(now.st_mode))
         return fail(S_ISLNK(now.st_mode) ? reasonOf(EBUSY) : notPlainFileText(resolveLinks(m_target).kind));
+    struct stat held;
+    const bool holdsOld = old.fd >= 0 && ::fstat(old.fd, &held) == 0 && targetThere && sameFile(held, now);
+    if (m_expected
+        && ((targetThere ? identityOf(now) : FileIdentity()) != *m_expected
+            || (m_expected->size >= 0 && !holdsOld))) {
+        m_targetChanged = true;
+        return fail(QCoreApplication::translate("Files", "Another program changed the file meanwhile."));
+    }
     if (::rename(m_temporary.constData(), targetPath.constData()) != 0)
         return fail(reasonOf(errno));
+    if (holdsOld)
+        m_lateBytes = bytesAppendedSince(old.fd, m_expected->size);
     // The name is the target's now. Every byte was synced above, so closing has
     // nothing left to report.
     m_temporary.clear();
@@ -537,36 +633,32 @@ void ignoreFileSizeSignal()
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-WriterLock::WriterLock(const QString &path, int waitMs)
+WriterLock::WriterLock(const QString &path)
 {
-    const QFileInfo info(path);
-    const QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1String("/."))
-        + QFile::encodeName(info.fileName()) + ".tavelin-lock";
+    const QByteArray name = QFile::encodeName(lockPathFor(path));
     // Never through a link, never a pipe or a device: such a name is no lock of
     // ours, and the writer then goes without one.
     constexpr int Flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(name.constData(), O_RDWR | Flags, 0666);
     if (fd < 0 && errno == EACCES)
         fd = ::open(name.constData(), O_RDONLY | (Flags & ~O_CREAT));
-    struct stat st;
     if (fd < 0)
         return;
+    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;
     }
-    // Another copy of the program holds it for one save at a time: wait, but
-    // never for good (a copy that hangs must not stop this one).
-    for (int waited = 0;; waited += 5) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            m_fd = fd;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            break; // no locks here (ENOLCK, EOPNOTSUPP)
-        if (waited >= waitMs)
-            break;
-        ::usleep(5000);
+    switch (lockAsOurs(fd)) {
+    case Lock::Taken:
+        m_fd = fd;
+        m_state = Held;
+        return;
+    case Lock::HeldElsewhere:
+        m_state = Busy;
+        break;
+    case Lock::Unsupported: // no locks here (ENOLCK, EOPNOTSUPP)
+        break;
     }
     ::close(fd);
 }
@@ -583,6 +675,12 @@ void finishFolderSyncs()
 }
 
 #endif
+
+QString WriterLock::lockPathFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".tavelin-lock");
+}
 
 QString replaceFileContents(const QString &path, QByteArrayView bytes)
 {

@@ -3,6 +3,26 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
+
+// What tells one state of a file from another without reading it: which file
+// it is (device and inode; on Windows the volume's serial number and the file
+// index), its size, and when it was last changed (its data and its inode, to
+// the nanosecond; on Windows its last write, to 100 ns). Any write, a rename
+// into its place or a new file of the same name changes it. size -1: there was
+// no file.
+struct FileIdentity {
+    qint64 size = -1;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// The identity of the file at the path, links followed; size -1 when there is
+// none (or it cannot be looked at).
+FileIdentity fileIdentity(const QString &path);
 
 // A file written whole beside its target and put in the target's place in one
 // step once it is complete and on the disk. Until then the target is left as it
@@ -42,6 +62,20 @@ public:
     // Waits until every byte is on the disk, then puts the file in the target's
     // place. A failed sync is a failed save.
     QString commit();
+    // The target as the writer last read it: commit() looks at the target once
+    // more just before the rename, and when it is no longer this file (another
+    // program wrote it meanwhile, or put it there, or removed it), nothing is
+    // put in its place and targetChanged() is true. Without it any plain file
+    // is replaced.
+    void expectTarget(const FileIdentity &identity);
+    bool targetChanged() const { return m_targetChanged; }
+    // After a commit over an expected target: what another program appended
+    // to the old file in the moment between that last look and the rename
+    // (it opened the file before the rename and wrote after it). Those bytes
+    // are in no file any more: the writer adds them to its own and saves
+    // again. Empty when nothing came late (the usual case), and always on
+    // Windows, where the old file cannot be read after it was replaced.
+    const QByteArray &lateBytes() const { return m_lateBytes; }
     // Drops the new file; the target stays as it was.
     void discard();
 
@@ -54,6 +88,9 @@ private:
     QString m_path;
     LinkHandling m_links;
     QString m_target;
+    std::optional<FileIdentity> m_expected;
+    bool m_targetChanged = false;
+    QByteArray m_lateBytes;
 #ifdef Q_OS_UNIX
     QByteArray m_folder;     // the target's folder, encoded
     QByteArray m_targetName; // the target's name in it
@@ -73,29 +110,36 @@ private:
 QString replaceFileContents(const QString &path, QByteArrayView bytes);
 
 // An advisory lock for one writer's read, check, write and rename of a file
-// that other copies of the program may write at the same moment: a lock file of
-// ours beside it, ".<name>.tavelin-lock", which no clean-up removes. A second
-// writer waits (at most waitMs) until the first has put its file in place, then
-// reads what it wrote. Where the file system has no locks, or the lock's name
-// is taken by something else, held() is false and the writer goes on without.
+// that other copies of the program (or other programs that take it) may write
+// at the same moment: a lock file of ours beside it, ".<name>.tavelin-lock",
+// which no clean-up removes. Taking it never waits: a writer that finds it
+// Busy tries again later (the window from a timer), so that a copy that hangs
+// while it holds the lock can stop no other. Where the file system has no
+// locks, or the lock's name is taken by something that is not a plain file (a
+// link is never followed, a pipe or device never opened for long), it is
+// Unavailable and the writer goes on without, relying on its change checks.
 class WriterLock
 {
 public:
-    explicit WriterLock(const QString &path, int waitMs = 10000);
+    enum State { Held, Busy, Unavailable };
+
+    // Tries once to take the lock of the file at `path`.
+    explicit WriterLock(const QString &path);
     ~WriterLock();
     WriterLock(const WriterLock &) = delete;
     WriterLock &operator=(const WriterLock &) = delete;
-#ifdef Q_OS_UNIX
-    bool held() const { return m_fd >= 0; }
+    State state() const { return m_state; }
+    bool held() const { return m_state == Held; }
+    // The lock file's path for the file at `path`.
+    static QString lockPathFor(const QString &path);
 
 private:
+#ifdef Q_OS_UNIX
     int m_fd = -1;
 #else
-    bool held() const { return m_handle != nullptr; }
-
-private:
     void *m_handle = nullptr;
 #endif
+    State m_state = Unavailable;
 };
 
 // Waits until every folder of a finished save is synced to the disk. The

@@ -95,7 +95,47 @@ DWORD attributesOf(const QString &path)
     return ::GetFileAttributesW(windowsLongPath(path).c_str());
 }
 
+qint64 nanosecondsOf(const FILETIME &time)
+{
+    return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+}
+
+QString changedMeanwhileText()
+{
+    return QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
+}
+
 } // namespace
+
+FileIdentity fileIdentity(const QString &path)
+{
+    const std::wstring name = windowsLongPath(path);
+    FileIdentity identity;
+    // Opened for its attributes only, and shared in every way: no writer or
+    // remover of the file is kept from its work.
+    const HANDLE handle = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        BY_HANDLE_FILE_INFORMATION file;
+        const bool known = ::GetFileInformationByHandle(handle, &file);
+        ::CloseHandle(handle);
+        if (known) {
+            identity.size = qint64((quint64(file.nFileSizeHigh) << 32) | file.nFileSizeLow);
+            identity.device = file.dwVolumeSerialNumber;
+            identity.inode = (quint64(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
+            identity.modifiedNs = nanosecondsOf(file.ftLastWriteTime);
+            return identity;
+        }
+    }
+    // A file that cannot be opened even so: its size and last write tell.
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data))
+        return {};
+    identity.size = qint64((quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    identity.modifiedNs = nanosecondsOf(data.ftLastWriteTime);
+    return identity;
+}
 
 AtomicFile::AtomicFile(const QString &path, LinkHandling links)
     : m_path(path)
@@ -114,9 +154,16 @@ QString AtomicFile::fail(const QString &reason)
     return reason;
 }
 
+void AtomicFile::expectTarget(const FileIdentity &identity)
+{
+    m_expected = identity;
+}
+
 QString AtomicFile::open()
 {
     discard();
+    m_targetChanged = false;
+    m_lateBytes.clear();
     if (m_links == FollowLink) {
         const ResolvedPath target = resolveLinks(m_path);
         if (target.error)
@@ -217,6 +264,12 @@ QString AtomicFile::commit()
     const bool link = exists && (now & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (link && m_links == FollowLink)
         return fail(reasonOf(ERROR_BUSY));
+    // Only the file the writer read is replaced: a line another program added
+    // since would otherwise be lost with the old file.
+    if (m_expected && fileIdentity(m_target) != *m_expected) {
+        m_targetChanged = true;
+        return fail(changedMeanwhileText());
+    }
 
     bool replaced = false;
     if (exists && !link) {
@@ -267,15 +320,12 @@ void ignoreFileSizeSignal()
 {
 }
 
-WriterLock::WriterLock(const QString &path, int waitMs)
+WriterLock::WriterLock(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString name =
-        info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".tavelin-lock");
     // The link itself is opened, never what it leads to: a link, a folder or a
     // device at that name is no lock of ours, and the writer then goes without.
     const HANDLE handle =
-        ::CreateFileW(windowsLongPath(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+        ::CreateFileW(windowsLongPath(lockPathFor(path)).c_str(), GENERIC_READ | GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -286,21 +336,18 @@ WriterLock::WriterLock(const QString &path, int waitMs)
         ::CloseHandle(handle);
         return;
     }
-    // Another copy of the program holds it for one save at a time: wait, but
-    // never for good.
-    for (int waited = 0;; waited += 5) {
-        OVERLAPPED at = {};
-        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-            m_handle = handle;
-            return;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-            break; // no locks here
-        if (waited >= waitMs)
-            break;
-        ::Sleep(5);
+    // Tried once, never waited for: a copy that hangs while it holds the lock
+    // must not stop this one.
+    OVERLAPPED at = {};
+    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        m_handle = handle;
+        m_state = Held;
+        return;
     }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING)
+        m_state = Busy; // another writer holds it
+    // otherwise no locks here
     ::CloseHandle(handle);
 }
 

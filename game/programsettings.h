@@ -7,10 +7,14 @@
 // folder the player chose and the folders Import and Export used last. Never
 // Qt's settings shared by every Qt program.
 //
-// The file is looked at before Qt reads it: anything but a small regular file
-// that can be read (a pipe, a device, a folder, a file over MaxSettingsSize, one
-// without the right to read it) is done without. Nothing is read from it and
-// nothing is written over it; the program then starts as if nothing was stored.
+// The file is read and written by the program itself, in the INI format Qt's
+// settings gave it, as every other file: only a regular file (or a link to
+// one) of at most MaxSettingsSize that can be read is read, and a new file
+// takes its place whole, in one step. Anything else there (a pipe, a device,
+// a folder, a larger file, one without the right to read it) is done without:
+// nothing is read from it and nothing is written over it, and the program
+// starts as if nothing was stored. No lock file is kept beside it. On Windows
+// they are Qt's settings of the application, in the registry.
 
 inline constexpr qint64 MaxSettingsSize = 64 * 1024;
 

@@ -14,26 +14,26 @@ using namespace CheatText;
 
 namespace {
 
-// Whether a setter replaces the line: its first characters, as many as the
-// head ("boolprop " or none) and the key have, are head and key in any case.
+// Whether a setter replaces the line: it is the head ("boolprop " or none)
+// and the whole key in any case, followed by a blank or the end of the line.
+// A player's own "boolProp useEffectsOnLots true" is no line of the option
+// "useEffects", and stays byte for byte.
 inline bool setterMatches(const char *line, qsizetype length, bool boolprop,
                           QByteArrayView foldedKey)
 {
     const qsizetype head = boolprop ? BoolpropHeadSize : 0;
-    return length >= head + foldedKey.size() && !isPlayersNote(line, length)
+    const qsizetype end = head + foldedKey.size();
+    return length >= end && !isPlayersNote(line, length)
         && (!boolprop || startsWithBoolprop(line))
-        && equalsFolded(line + head, foldedKey.data(), foldedKey.size());
+        && equalsFolded(line + head, foldedKey.data(), foldedKey.size())
+        && (length == end || line[end] == ' ' || line[end] == '\t');
 }
 
-// Whether the line is a boolprop line of exactly this key: the setter's match,
-// with a blank (or the end of the line) right after the key. A player's own
-// "boolProp useEffectsOnLots true" is no line of the option "useEffects".
+// Whether the line is a boolprop line of exactly this key, as Restore
+// Defaults removes them: the lines a toggle of the key replaces.
 inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView foldedKey)
 {
-    if (!setterMatches(line, length, true, foldedKey))
-        return false;
-    const qsizetype end = BoolpropHeadSize + foldedKey.size();
-    return length == end || line[end] == ' ' || line[end] == '\t';
+    return setterMatches(line, length, true, foldedKey);
 }
 
 } // namespace
@@ -167,14 +167,35 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
 
 QString CheatLineList::save(const QString &path)
 {
+    return write(path, nullptr);
+}
+
+QString CheatLineList::write(const QString &path, const FileIdentity *expected)
+{
+    m_changedMeanwhile = false;
+    m_lateBytes.clear();
     if (m_state == FileState::Unreadable)
         return m_failure;
     render(m_spare);
+    // A file this program could not read back would lock the player out of
+    // their own options: it stays as it was.
+    if (m_spare.size() > MaxFileSize)
+        return tooLargeToSaveText(m_spare.size());
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
-    const QString reason = replaceFileContents(path, m_spare);
-    if (!reason.isEmpty())
+    AtomicFile file(path);
+    if (expected)
+        file.expectTarget(*expected);
+    QString reason = file.open();
+    if (reason.isEmpty())
+        reason = file.write(m_spare);
+    if (reason.isEmpty())
+        reason = file.commit();
+    if (!reason.isEmpty()) {
+        m_changedMeanwhile = file.targetChanged();
         return reason;
+    }
+    m_lateBytes = file.lateBytes();
     // The file now holds the lines: they point into its bytes from here on.
     quint32 at = quint32(firstLineAt());
     for (Span &s : m_lines) {
@@ -199,56 +220,106 @@ bool CheatLineList::changedSince(const FileRead &now) const
 CheatLineList::Update CheatLineList::update(const QString &path,
                                             const std::function<void(CheatLineList &)> &change)
 {
-    // Another copy of the program that writes now finishes first: this one then
-    // reads what it wrote. Without locks the check below is all there is.
+    // Another copy of the program that writes now finishes first: the caller
+    // tries again later, and this one then reads what it wrote. Without locks
+    // the checks before the rename are all there is.
     const WriterLock lock(path);
-    // Most often the file is as it was left, which is checked without reading
-    // it whole; otherwise it is read again and compared.
-    const bool asLeft =
-        m_state == FileState::Read && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
-    bool reread = false;
-    if (!asLeft && m_state != FileState::Unreadable) {
-        FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-        reread = changedSince(now);
-        if (reread)
-            take(std::move(now));
+    Update done;
+    if (lock.state() == WriterLock::Busy) {
+        done.result = Update::Busy;
+        return done;
     }
-    return applyAndSave(path, change, reread);
+    return writeChange(path, change, done);
 }
 
 CheatLineList::Update CheatLineList::update(const QString &path, const CheatStateReader &shown,
                                             const std::function<void(CheatLineList &)> &change)
 {
     const WriterLock lock(path);
+    Update done;
+    if (lock.state() == WriterLock::Busy) {
+        done.result = Update::Busy;
+        return done;
+    }
     if (shown.state() == FileState::Unreadable) {
         FileRead unreadable;
         unreadable.status = FileRead::Unreadable;
         unreadable.reason = shown.failure();
         take(std::move(unreadable));
-        return applyAndSave(path, change, false);
+    } else {
+        FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
+        done.reread = !shown.stillSays(now);
+        take(std::move(now));
     }
-    FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-    const bool reread = !shown.stillSays(now);
-    take(std::move(now));
-    return applyAndSave(path, change, reread);
+    return writeChange(path, change, done);
 }
 
-CheatLineList::Update CheatLineList::applyAndSave(const QString &path,
-                                                  const std::function<void(CheatLineList &)> &change,
-                                                  bool reread)
+CheatLineList::Update CheatLineList::writeChange(const QString &path,
+                                                 const std::function<void(CheatLineList &)> &change,
+                                                 Update done)
 {
-    Update done;
-    done.reread = reread;
-    if (m_state == FileState::Unreadable) {
-        done.result = Update::Refused;
-        done.reason = m_failure;
-        return done;
+    // Lines another program appended to the old file as it was replaced.
+    QByteArray late;
+    for (int attempt = 1;; ++attempt) {
+        // Most often the file is as it was left, which is checked without
+        // reading it whole; otherwise it is read again and compared.
+        const bool asLeft = m_state == FileState::Read
+            && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+        if (!asLeft && m_state != FileState::Unreadable) {
+            FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
+            const bool changed = changedSince(now);
+            done.reread = done.reread || changed;
+            if (changed)
+                take(std::move(now));
+        }
+        if (m_state == FileState::Unreadable) {
+            done.result = Update::Refused;
+            done.reason = m_failure;
+            return done;
+        }
+        if (!late.isEmpty() && m_state == FileState::Read) {
+            // They go at the end of what the file holds now, as appended lines do.
+            FileRead merged;
+            merged.status = FileRead::Read;
+            merged.bytes = toBytes() + late;
+            merged.stamp = m_stamp;
+            take(std::move(merged));
+        }
+        // The file the lines came from, looked at again just before the new
+        // one takes its place: a program that takes no lock may append to it
+        // at any moment until then.
+        const FileIdentity before = fileIdentity(path);
+        const bool stillRead = m_state == FileState::Missing
+            ? before.size < 0
+            : before.size == m_stamp.size && before.modifiedNs == m_stamp.modifiedNs;
+        if (stillRead) {
+            change(*this);
+            done.reason = write(path, &before);
+            if (done.reason.isEmpty() && (m_lateBytes.isEmpty() || attempt >= MaxWriteAttempts)) {
+                done.result = Update::Saved;
+                return done;
+            }
+            if (done.reason.isEmpty()) {
+                // Saved, but lines came late into the old file: saved again with them.
+                late = m_lateBytes;
+                done.reread = true;
+                continue;
+            }
+            if (!m_changedMeanwhile) {
+                done.result = Update::SaveFailed;
+                return done;
+            }
+        }
+        // Changed meanwhile: read, apply the change to what it holds now and
+        // write again, a few times at most.
+        done.reread = true;
+        m_stamp = {};
+        if (attempt >= MaxWriteAttempts) {
+            done.result = Update::ChangedMeanwhile;
+            done.reason = QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
+            return done;
+        }
     }
-    change(*this);
-    done.reason = save(path);
-    if (!done.reason.isEmpty())
-        done.result = Update::SaveFailed;
-    return done;
 }
 
 CheatLineList::Span CheatLineList::store(QByteArrayView newLine)
@@ -344,6 +415,15 @@ bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
     bool result[] = {defaultOn};
     states(false, "on", "off", keys, result);
     return result[0];
+}
+
+QString tooLargeToSaveText(qint64 size)
+{
+    return QCoreApplication::translate("Options", "With this change the file would hold %1 bytes, more "
+                                                  "than the %2 MiB that can be read back, so it is left "
+                                                  "as it is.")
+        .arg(size)
+        .arg(CheatLineList::MaxFileSize / (1024 * 1024));
 }
 
 QString cheatSaveFailedText(const QString &path, const QString &reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/fileread.h"
+#include "files/filewrite.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -54,7 +55,13 @@ public:
 
     // How a change reached the file.
     struct Update {
-        enum Result { Saved, Refused, SaveFailed };
+        enum Result {
+            Saved,
+            Refused,          // the file cannot be read in full: see reason
+            SaveFailed,       // see reason; the file is as it was
+            Busy,             // another writer holds the lock: nothing done, try again
+            ChangedMeanwhile, // another program kept changing the file: nothing done
+        };
         Result result = Saved;
         QString reason;      // why not, unless Saved
         bool reread = false; // the file had changed and was read again first
@@ -63,12 +70,22 @@ public:
     // what was read or last saved (its size, time or bytes), another program
     // has changed it: it is read again and the change applied to what it holds
     // now, so that program's lines stay. Refused, with nothing changed, while
-    // the file cannot be read in full.
+    // the file cannot be read in full. The writer lock is tried, never waited
+    // for: Busy when another writer holds it. Just before the new file takes
+    // the old one's place, the old one is looked at again (which file, its
+    // size and times): if another program has written it since it was read,
+    // it is read again and the change applied anew, a few times at most (then
+    // ChangedMeanwhile); what it appended to the old file in the moment of the
+    // rename itself is added to the new file, which is then saved again. A
+    // change that would take the file past MaxFileSize is SaveFailed, the file
+    // left as it was.
+    static constexpr int MaxWriteAttempts = 4;
     Update update(const QString &path, const std::function<void(CheatLineList &)> &change);
     // The same when what was shown of the file is what `shown` read, not these
     // lines: the file is read whole first (the list takes its lines), and
     // counts as changed (`reread`) when `shown` no longer says what it holds.
-    // Refused without a read when `shown` could not read it in full.
+    // Refused without a read when `shown` could not read it in full. The lock,
+    // the checks before the rename and the size limit as above.
     Update update(const QString &path, const CheatStateReader &shown,
                   const std::function<void(CheatLineList &)> &change);
 
@@ -76,8 +93,10 @@ public:
     static QString fixBasic(bool value) { return value ? QStringLiteral("on") : QStringLiteral("off"); }
 
     // Replace every line that begins, in any letter case, with "boolprop <key>"
-    // (or "<key>" for a basic cheat) by the line for the new state; append it
-    // when there is none. The key keeps the caller's letter case.
+    // (or "<key>" for a basic cheat) followed by a blank or the line's end, by
+    // the line for the new state; append it when there is none. A longer key
+    // of the player's that begins with this one is no match. The key keeps the
+    // caller's letter case.
     void setBoolpropCheat(const QString &key, bool on);
     void setBasicCheat(const QString &key, bool on);
 
@@ -120,13 +139,18 @@ private:
     template<typename Visit>
     void forEachLine(Visit &&visit) const;
     void render(QByteArray &out) const;
-    Update applyAndSave(const QString &path, const std::function<void(CheatLineList &)> &change,
-                        bool reread);
+    // Applies the change and saves, over the file as these lines came from it
+    // (read again when it changed); `done` holds what the caller found so far.
+    Update writeChange(const QString &path, const std::function<void(CheatLineList &)> &change,
+                       Update done);
     Span store(QByteArrayView newLine);
     void replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine);
     void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
                 std::span<const QByteArrayView> keys, std::span<bool> states) const;
     bool changedSince(const FileRead &now) const;
+    // save(), and with `expected` only over that very file (m_changedMeanwhile
+    // tells when it was not).
+    QString write(const QString &path, const FileIdentity *expected);
 
     // The file's bytes as read or last saved (the first m_savedSize bytes),
     // then the text of lines set since: lines point into it and are not copied.
@@ -143,7 +167,13 @@ private:
     FileState m_state = FileState::Missing;
     QString m_failure;
     FileStamp m_stamp;
+    bool m_changedMeanwhile = false;
+    // What another program appended to the old file as the last save replaced it.
+    QByteArray m_lateBytes;
 };
+
+// Why a save is refused that would take the file to `size` bytes, past MaxFileSize.
+QString tooLargeToSaveText(qint64 size);
 
 // The warning shown when the options cannot be written to the game's file.
 QString cheatSaveFailedText(const QString &path, const QString &reason);

@@ -4,6 +4,52 @@
 
 namespace CheatText {
 
+namespace {
+
+// UTF-16 without a byte-order mark, told as a careful editor tells it from the
+// head of a file. Its line ends are 16-bit units: CR LF as "0d 00 0a 00" (or
+// "00 0d 00 0a" big-endian), or two LF units "0a 00" ("00 0a") at the offsets
+// of whole units, which 8-bit text does not hold. Latin text also has NUL in a
+// large share of one byte parity, and none in the other; Cyrillic or Chinese
+// text has no NUL at all but its line ends. A stray NUL in 8-bit text is
+// neither, and such a file is edited as it is.
+const char *unmarkedUtf16(QByteArrayView head)
+{
+    qsizetype nuls[2] = {0, 0};     // at even and odd offsets
+    qsizetype lfUnits[2] = {0, 0};  // little- and big-endian
+    qsizetype crLfUnits[2] = {0, 0};
+    const qsizetype units = head.size() / 2;
+    for (qsizetype i = 0; i + 1 < head.size(); i += 2) {
+        const char a = head[i];
+        const char b = head[i + 1];
+        nuls[0] += a == '\0';
+        nuls[1] += b == '\0';
+        if (b == '\0' && a == '\n')
+            ++lfUnits[0];
+        if (a == '\0' && b == '\n')
+            ++lfUnits[1];
+        if (i + 3 < head.size()) {
+            const QByteArrayView four = head.sliced(i, 4);
+            crLfUnits[0] += four == QByteArrayView("\r\0\n\0", 4);
+            crLfUnits[1] += four == QByteArrayView("\0\r\0\n", 4);
+        }
+    }
+    const auto isUtf16 = [&](int order) {
+        const qsizetype nulsHere = nuls[order == 0 ? 1 : 0];
+        const qsizetype nulsThere = nuls[order == 0 ? 0 : 1];
+        const bool lineEnds = crLfUnits[order] > 0 || lfUnits[order] >= 2;
+        const bool latin = units >= 2 && nulsHere * 4 >= units && nulsThere * 8 < nulsHere;
+        return (lineEnds && lfUnits[order] > lfUnits[1 - order]) || latin;
+    };
+    if (isUtf16(0))
+        return "UTF-16 (little-endian)";
+    if (isUtf16(1))
+        return "UTF-16 (big-endian)";
+    return nullptr;
+}
+
+} // namespace
+
 const char *wideEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
@@ -14,23 +60,8 @@ const char *wideEncoding(QByteArrayView bytes)
         return "UTF-16 (little-endian)";
     if (bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
         return "UTF-16 (big-endian)";
-    // Without a mark: some editors write UTF-16 so. Text of the game's cheats is
-    // ASCII, so every other byte is NUL; a NUL here and there in 8-bit text is
-    // no sign of it.
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead));
-    if (head.size() >= 2) {
-        bool oddNul = true;
-        bool evenNul = true;
-        for (qsizetype i = 0; i < head.size() && (oddNul || evenNul); ++i) {
-            if (head[i] != '\0')
-                (i % 2 ? oddNul : evenNul) = false;
-        }
-        if (oddNul)
-            return "UTF-16 (little-endian)";
-        if (evenNul)
-            return "UTF-16 (big-endian)";
-    }
-    return nullptr;
+    // Without a mark: some editors write UTF-16 so.
+    return unmarkedUtf16(bytes.first(std::min<qsizetype>(bytes.size(), WideEncodingHead)));
 }
 
 QString wideEncodingText(const char *encoding)

@@ -62,6 +62,8 @@ DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path
     // The read and the save (or the removal) make one step for other copies of
     // the program that toggle at the same moment.
     const WriterLock lock(path);
+    if (lock.state() == WriterLock::Busy)
+        return {DefaultsRestored::Busy, path, {}};
     switch (lines.load(path)) {
     case CheatLineList::FileState::Missing:
         return {};

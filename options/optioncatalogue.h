@@ -57,7 +57,7 @@ void applyOptionToggle(CheatLineList &lines, const QString &nodeKey, bool checke
 
 // What Restore Defaults did to the cheat file.
 struct DefaultsRestored {
-    enum Result { Done, Unreadable, DeleteFailed, SaveFailed };
+    enum Result { Done, Unreadable, DeleteFailed, SaveFailed, Busy };
     Result result = Done;
     QString path;   // the file acted on: behind a link, its target
     QString reason; // why not, unless Done
@@ -69,4 +69,6 @@ struct DefaultsRestored {
 // is left is saved; a file left with nothing but blank lines is deleted, as is
 // a link's target when it is a plain file, never the link. A file that cannot
 // be read in full is left as it is. `lines` then holds what the file holds.
+// It takes the writer lock first, and is Busy, having done nothing, while
+// another writer holds it.
 DefaultsRestored restoreOptionDefaults(CheatLineList &lines, const QString &path);

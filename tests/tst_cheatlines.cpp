@@ -2,6 +2,7 @@
 #include "options/cheatlines.h"
 #include "options/cheatstates.h"
 #include "files/fileread.h"
+#include "files/filewrite.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/gamefolder.h"
 #include "tests/support/notacheatfile.h"
@@ -10,6 +11,7 @@
 
 #include <QtTest>
 #include <sys/wait.h>
+#include <sys/file.h>
 #include <algorithm>
 #include <optional>
 #include <fcntl.h>
@@ -62,6 +64,31 @@ private:
     qint64 m_failAt;
     bool m_endEarly;
     qint64 m_pos = 0;
+};
+
+// Holds the writer lock of the file at `path` as another program would: an
+// open file description of its own, locked while alive.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &path)
+        : m_fd(::open(QFile::encodeName(WriterLock::lockPathFor(path)).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~LockHolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
 };
 
 QByteArray sample(qsizetype size)
@@ -230,6 +257,13 @@ private slots:
         QTest::newRow("comments and blanks pass")
             << Lines{"# boolProp lotWater true", "", "boolProp lotWater true"} << "lotWater" << false
             << Lines{"# boolProp lotWater true", "", "boolProp lotWater false"};
+        QTest::newRow("a player's key that begins with the option's stays")
+            << Lines{"boolProp useEffectsOnLots true", "boolProp lotWater=true", "boolProp lotWater\tfalse"}
+            << "lotWater" << true
+            << Lines{"boolProp useEffectsOnLots true", "boolProp lotWater=true", "boolProp lotWater true"};
+        QTest::newRow("useEffectsOnLots is no line of useEffects")
+            << Lines{"boolProp useEffectsOnLots true"} << "useEffects" << false
+            << Lines{"boolProp useEffectsOnLots true", "boolProp useEffects false"};
         QTest::newRow("caller's letter case written")
             << Lines{"boolprop snapobjectstogrid false"} << "snapObjectstoGrid" << true
             << Lines{"boolProp snapObjectstoGrid true"};
@@ -245,11 +279,13 @@ private slots:
         QCOMPARE(list.lines(), after);
     }
 
-    void basicSetterReplacesAnyLineBeginningWithTheKey()
+    void basicSetterReplacesLinesOfTheWholeKey()
     {
-        CheatLineList list = listOf({"aging on", "AGINGX whatever", "boolProp aging true", "#aging"});
+        CheatLineList list = listOf({"aging on", "AGINGX whatever", "aging\twhatever", "boolProp aging true",
+                                     "#aging", "aging"});
         list.setBasicCheat("Aging", false);
-        QCOMPARE(list.lines(), (Lines{"Aging off", "Aging off", "boolProp aging true", "#aging"}));
+        QCOMPARE(list.lines(), (Lines{"Aging off", "AGINGX whatever", "Aging off", "boolProp aging true",
+                                      "#aging", "Aging off"}));
         CheatLineList empty;
         empty.setBasicCheat("moveObjects", true);
         QCOMPARE(empty.lines(), Lines{"moveObjects on"});
@@ -636,18 +672,27 @@ private slots:
     }
 
     // A NUL here and there is 8-bit text all the same: kept byte for byte.
-    void singleNulIsKept()
+    void strayNulIsKept_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("inside a line") << QByteArray("intProp x 1\r\nname a\0b\r\n", 23);
+        QTest::newRow("aligned after a line end") << QByteArray("intProp x 12\n\0name ab\r\n", 23);
+        QTest::newRow("before a line end") << QByteArray("intProp x 1\r\nname a\0\r\n", 22);
+        QTest::newRow("two") << QByteArray("intProp x 1\r\n# note\0\r\nboolProp lotWater true\r\n# other\0\r\n", 56);
+    }
+    void strayNulIsKept()
+    {
+        QFETCH(QByteArray, bytes);
         GameFolder game;
-        static constexpr char text[] = "intProp x 1\r\nname a\0b\r\n";
-        const QByteArray bytes(text, sizeof text - 1);
         GameFolder::write(game.cheatFile(), bytes);
         CheatLineList list;
         QCOMPARE(list.load(game.cheatFile()), State::Read);
-        QCOMPARE(list.update(game.cheatFile(), [](CheatLineList &l) { l.setBoolpropCheat("lotWater", false); })
+        const QByteArray expected = list.toBytes() + "boolProp carsEnabled false\r\n";
+        QCOMPARE(list.update(game.cheatFile(), [](CheatLineList &l) { l.setBoolpropCheat("carsEnabled", false); })
                      .result,
                  CheatLineList::Update::Saved);
-        QCOMPARE(GameFolder::read(game.cheatFile()), bytes + "boolProp lotWater false\r\n");
+        QCOMPARE(GameFolder::read(game.cheatFile()), expected);
+        QVERIFY(GameFolder::read(game.cheatFile()).startsWith(bytes.first(9)));
     }
 
     // Two copies of the program toggling at the same moment: each toggle lands,
@@ -672,7 +717,11 @@ private slots:
                     list.load(path);
                     for (int i = 0; i < Toggles; ++i) {
                         const QString key = QStringLiteral("w%1k%2").arg(w).arg(i);
-                        list.update(path, [&](CheatLineList &l) { l.setBoolpropCheat(key, true); });
+                        // The other writer's lock: tried again until it is free.
+                        while (list.update(path, [&](CheatLineList &l) { l.setBoolpropCheat(key, true); })
+                                   .result
+                               == CheatLineList::Update::Busy)
+                            ::usleep(1000);
                     }
                     ::_exit(0);
                 }
@@ -694,6 +743,176 @@ private slots:
         }
         qInfo("%d of %d rounds lost a toggle", roundsLosing, Rounds);
         QCOMPARE(roundsLosing, 0);
+    }
+
+    // Another writer holds the lock: nothing is read, changed or written, and
+    // the caller is told to try again; once it is free the change is made.
+    void busyLockIsNeverWrittenPast_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("toggle") << "toggle";
+        QTest::newRow("toggle after reading the states only") << "states";
+        QTest::newRow("Restore Defaults") << "restore";
+    }
+    void busyLockIsNeverWrittenPast()
+    {
+        QFETCH(QString, what);
+        GameFolder game;
+        const QString path = game.cheatFile();
+        const QByteArray before = "# mine\r\nboolProp lotWater false\r\n";
+        GameFolder::write(path, before);
+        CheatLineList list;
+        CheatStateReader shown;
+        if (what == "states")
+            readOptionStates(shown, path);
+        else
+            QCOMPARE(list.load(path), State::Read);
+        const auto act = [&] {
+            const auto change = [](CheatLineList &l) { l.setBoolpropCheat("useEffects", false); };
+            if (what == "toggle")
+                return list.update(path, change).result == CheatLineList::Update::Busy;
+            if (what == "states")
+                return list.update(path, shown, change).result == CheatLineList::Update::Busy;
+            return restoreOptionDefaults(list, path).result == DefaultsRestored::Busy;
+        };
+        {
+            LockHolder other(path);
+            QVERIFY(other.held());
+            QVERIFY(act());
+            QCOMPARE(GameFolder::read(path), before);
+        }
+        QVERIFY(!act());
+        QCOMPARE(GameFolder::read(path), what == "restore" ? QByteArray("# mine\r\n")
+                                                           : before + "boolProp useEffects false\r\n");
+    }
+
+    // The lock's name taken by something that is no lock file: it is never
+    // opened through a link, never waited on, and the save goes on without it.
+    void lockNameTakenByOtherThings_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("link to a file elsewhere") << "link";
+        QTest::newRow("link that leads nowhere") << "dangling";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+    void lockNameTakenByOtherThings()
+    {
+        QFETCH(QString, what);
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        const QString lock = WriterLock::lockPathFor(path);
+        const QString elsewhere = game.home() + "/elsewhere/target";
+        QDir().mkpath(game.home() + "/elsewhere");
+        if (what == "link") {
+            GameFolder::write(elsewhere, "theirs\n");
+            QVERIFY(QFile::link(elsewhere, lock));
+        } else if (what == "dangling") {
+            QVERIFY(QFile::link(elsewhere, lock));
+        } else if (what == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        } else {
+            QVERIFY(QDir().mkpath(lock));
+        }
+        CheatLineList list;
+        QCOMPARE(list.load(path), State::Missing);
+        const CheatLineList::Update done =
+            list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("lotWater", true); });
+        QCOMPARE(done.result, CheatLineList::Update::Saved);
+        QCOMPARE(GameFolder::read(path), QByteArray("boolProp lotWater true\r\n"));
+        if (what == "link")
+            QCOMPARE(GameFolder::read(elsewhere), QByteArray("theirs\n"));
+        else
+            QVERIFY(!QFileInfo::exists(elsewhere)); // nothing made where the link leads
+        QCOMPARE(restoreOptionDefaults(list, path).result, DefaultsRestored::Done);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A program that takes no lock appends a line after the file was read and
+    // before the new one takes its place: the file is looked at again just
+    // before, read again, and the change applied to what it holds now.
+    void lineAppendedBeforeTheRenameStays_data()
+    {
+        QTest::addColumn<int>("appends"); // how many of the attempts see an append
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("statesOnly"); // the first toggle after reading the states only
+        QTest::newRow("once") << 1 << true << false;
+        QTest::newRow("three times") << CheatLineList::MaxWriteAttempts - 1 << true << false;
+        QTest::newRow("at every attempt") << CheatLineList::MaxWriteAttempts << false << false;
+        QTest::newRow("once, after the states") << 1 << true << true;
+        QTest::newRow("at every attempt, after the states") << CheatLineList::MaxWriteAttempts << false << true;
+    }
+    void lineAppendedBeforeTheRenameStays()
+    {
+        QFETCH(int, appends);
+        QFETCH(bool, saved);
+        QFETCH(bool, statesOnly);
+        GameFolder game;
+        const QString path = game.cheatFile();
+        GameFolder::write(path, "# mine\r\n");
+        CheatLineList list;
+        CheatStateReader shown;
+        if (statesOnly)
+            QCOMPARE(shown.read(path, {}, {}), State::Read);
+        else
+            QCOMPARE(list.load(path), State::Read);
+        int calls = 0;
+        QByteArray appended;
+        const auto change = [&](CheatLineList &l) {
+            l.setBoolpropCheat("lotWater", false);
+            if (calls++ < appends) {
+                const QByteArray line = "intProp appended" + QByteArray::number(calls) + " 1\r\n";
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::Append));
+                QCOMPARE(file.write(line), line.size());
+                appended += line;
+            }
+        };
+        const CheatLineList::Update done = statesOnly ? list.update(path, shown, change) : list.update(path, change);
+        QCOMPARE(calls, std::min(appends + 1, CheatLineList::MaxWriteAttempts));
+        QVERIFY(done.reread);
+        if (saved) {
+            QCOMPARE(done.result, CheatLineList::Update::Saved);
+            QCOMPARE(GameFolder::read(path), "# mine\r\n" + appended + "boolProp lotWater false\r\n");
+        } else {
+            QCOMPARE(done.result, CheatLineList::Update::ChangedMeanwhile);
+            QVERIFY(done.reason.contains("changed"));
+            QCOMPARE(GameFolder::read(path), "# mine\r\n" + appended);
+        }
+        // No temporary is left beside it.
+        QCOMPARE(QDir(game.game() + "/Config").entryList(QDir::Files | QDir::Hidden),
+                 QStringList({".userStartup.cheat.tavelin-lock", "userStartup.cheat"}));
+    }
+
+    // A toggle never makes a file this program could not read back.
+    void saveOverTheSizeLimitIsRefused()
+    {
+        GameFolder game;
+        game.makeDir("Config");
+        const QString path = game.cheatFile();
+        const QByteArray name = QFile::encodeName(path);
+        GameFolder::write(path, "boolProp lotWater false\r\n");
+        QCOMPARE(::truncate(name.constData(), CheatLineList::MaxFileSize), 0); // sparse, ends in NULs
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(CheatLineList::MaxFileSize - 2));
+            QCOMPARE(file.write("\r\n"), 2);
+        }
+        const FileStamp before = fileStamp(path);
+        CheatLineList list;
+        QCOMPARE(list.load(path), State::Read);
+        const CheatLineList::Update done =
+            list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("useEffects", false); });
+        QCOMPARE(done.result, CheatLineList::Update::SaveFailed);
+        QVERIFY2(done.reason.contains("read back"), qPrintable(done.reason));
+        QCOMPARE(fileStamp(path), before);
+        // Taking a line away still works.
+        QCOMPARE(list.load(path), State::Read);
+        QCOMPARE(list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("lotWater", true); }).result,
+                 CheatLineList::Update::Saved);
+        QCOMPARE(QFileInfo(path).size(), CheatLineList::MaxFileSize - 1);
     }
 
     void longFileLosesNothing()

@@ -6,6 +6,8 @@
 #include "game/gamesearch.h"
 #include "game/gamepaths.h"
 #include "tests/support/pipewatch.h"
+#include "game/programsettings.h"
+#include "tests/support/devicenodes.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -717,6 +719,92 @@ private slots:
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir(conf).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QVERIFY(kind == QLatin1String("folder") ? QDir().rmdir(conf) : QFile::remove(conf));
+    }
+
+    // Nothing but the settings file itself is opened: a pipe or a device at
+    // the lock file's name that Qt's settings kept beside it, or at any other
+    // name there, stops nothing and stays as it is.
+    void settingsLockNameIsNeverOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a device") << "device";
+    }
+    void settingsLockNameIsNeverOpened()
+    {
+        QFETCH(QString, kind);
+        const QString conf = m_config.filePath(QStringLiteral("config/Tavelin/Tavelin.conf"));
+        const QString lock = conf + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
+        } else {
+            const QString device = m_config.filePath(QStringLiteral("device-node"));
+            if (!makeCharDeviceAt(device))
+                QSKIP("Only root can make a device node.");
+            QVERIFY(QFile::link(device, lock));
+        }
+        struct stat before;
+        QVERIFY(::lstat(QFile::encodeName(lock).constData(), &before) == 0);
+        rememberGameFolder(QStringLiteral("/stored"));
+        QCOMPARE(rememberedGameFolder(), QStringLiteral("/stored"));
+        QVERIFY(setProgramSetting(QStringLiteral("Music/lastImportFolder"), QStringLiteral("/music")));
+        QCOMPARE(programSetting(QStringLiteral("Music/lastImportFolder")).toString(), QStringLiteral("/music"));
+        struct stat after;
+        QVERIFY(::lstat(QFile::encodeName(lock).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        // Only the file itself and the lock's name are there: no temporary left.
+        QCOMPARE(QDir(QFileInfo(conf).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("Tavelin.conf"), QStringLiteral("Tavelin.conf.lock")}));
+        QVERIFY(QFile::remove(lock));
+        QVERIFY(QFile::remove(conf));
+        QFile::remove(m_config.filePath(QStringLiteral("device-node")));
+    }
+
+    // The file stays what players have from earlier versions: what Qt's
+    // settings wrote is read, and what is written here Qt's settings read, with
+    // the values that need its escapes.
+    void settingsFileKeepsQtsFormat_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain path") << "gameFolder" << "/home/me/EA Games/The Sims 2";
+        QTest::newRow("a section") << "Music/lastImportFolder" << "/home/me/Music";
+        QTest::newRow("comma, semicolon, equals") << "Movies/lastExportFolder" << "/a,b;c=d";
+        QTest::newRow("quotes and backslashes") << "gameFolder" << "/a \"b\" \\c";
+        QTest::newRow("blanks at the ends") << "gameFolder" << " /a b ";
+        QTest::newRow("non-ASCII") << "gameFolder" << "/home/мои/ドキュメント/The Sims™ 2 😀";
+        QTest::newRow("leading @") << "gameFolder" << "@Variant(x)";
+        QTest::newRow("control characters and digits") << "gameFolder" << "/a\tb\n\x01" "2f";
+        QTest::newRow("key that needs escapes") << "Music/last Import%Folder" << "/x";
+    }
+    void settingsFileKeepsQtsFormat()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString conf = m_config.filePath(QStringLiteral("config/Tavelin/Tavelin.conf"));
+        QFile::remove(conf);
+        QVERIFY(setProgramSetting(QStringLiteral("other/kept"), QStringLiteral("yes")));
+        QVERIFY(setProgramSetting(key, value));
+        QCOMPARE(programSetting(key).toString(), value);
+        {
+            QSettings raw(conf, QSettings::IniFormat);
+            QCOMPARE(raw.value(key).toString(), value);
+            QCOMPARE(raw.value(QStringLiteral("other/kept")).toString(), QStringLiteral("yes"));
+        }
+        QVERIFY(QFile::remove(conf));
+        {
+            QSettings raw(conf, QSettings::IniFormat);
+            raw.setValue(key, value);
+            raw.setValue(QStringLiteral("other/kept"), QStringLiteral("yes"));
+        }
+        QCOMPARE(programSetting(key).toString(), value);
+        QVERIFY(setProgramSetting(key, QVariant()));
+        QVERIFY(!programSetting(key).isValid());
+        QCOMPARE(programSetting(QStringLiteral("other/kept")).toString(), QStringLiteral("yes"));
+        QVERIFY(QFile::remove(conf));
     }
 
     void inputsOfThisProcess()

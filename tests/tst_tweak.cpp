@@ -1,4 +1,6 @@
 // The Tweak mode through the window: the option tree, toggles and commands.
+#include "app/tweakmode.h"
+#include "files/filewrite.h"
 #include "options/cheatlines.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/notacheatfile.h"
@@ -6,6 +8,7 @@
 #include "tests/support/windowfixture.h"
 
 #include <QAbstractButton>
+#include <QProgressDialog>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -16,7 +19,10 @@
 #include <linux/fs.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -65,6 +71,54 @@ public:
 private:
     int m_fd;
     bool m_active = false;
+};
+
+// Holds the cheat file's writer lock as another copy of the program would:
+// "here" on a file description of the test's own, "stopped" in a child process
+// that took it and was then stopped (kill -STOP) while it held it. Released
+// when the holder ends or release() is called.
+class OtherWriter
+{
+public:
+    OtherWriter(const QString &cheatFile, const QString &how)
+    {
+        const QByteArray lock = QFile::encodeName(WriterLock::lockPathFor(cheatFile));
+        if (how == "here") {
+            m_fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+            return;
+        }
+        m_child = ::fork();
+        if (m_child == 0) {
+            const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            ::raise(SIGSTOP);
+            ::_exit(0);
+        }
+        int status = 0;
+        m_held = m_child > 0 && ::waitpid(m_child, &status, WUNTRACED) == m_child && WIFSTOPPED(status);
+    }
+    ~OtherWriter() { release(); }
+    OtherWriter(const OtherWriter &) = delete;
+    OtherWriter &operator=(const OtherWriter &) = delete;
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        m_child = -1;
+    }
+
+private:
+    int m_fd = -1;
+    pid_t m_child = -1;
+    bool m_held = false;
 };
 
 } // namespace
@@ -390,11 +444,155 @@ private slots:
         QVERIFY(otherDialogs.messages.isEmpty());
     }
 
+    // Another writer holds the lock: the window waits for it without stopping
+    // (the row greyed with its new mark, a progress box after half a second),
+    // writes nothing meanwhile, and makes the change once the lock is free.
+    void toggleWaitsForAnotherWritersLock_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("a slow holder") << "here";
+        QTest::newRow("a stopped holder") << "stopped";
+    }
+    void toggleWaitsForAnotherWritersLock()
+    {
+        QFETCH(QString, holder);
+        const QString path = m_w.game->cheatFile();
+        const QByteArray before = "boolProp lotWater false\r\n";
+        GameFolder::write(path, before);
+        enterTweak();
+        OtherWriter other(path, holder);
+        QVERIFY(other.held());
+        toggleByKeyboard(8); // Show Effects off
+        QVERIFY(tweak()->waiting());
+        QCOMPARE(GameFolder::read(path), before);
+        QVERIFY(!(tree()->topLevelItem(8)->flags() & Qt::ItemIsEnabled)); // pending
+        QCOMPARE(marks(), defaultsBut({4, 8}));
+        QTRY_VERIFY(progress() && progress()->isVisible());
+        const int shownAt = progress()->value();
+        QTRY_VERIFY(progress() && progress()->value() > shownAt); // the box follows the wait
+        QCOMPARE(GameFolder::read(path), before);
+
+        other.release();
+        QTRY_VERIFY(!tweak()->waiting());
+        QCOMPARE(GameFolder::read(path), before + "boolProp useEffects false\r\n");
+        QVERIFY(tree()->topLevelItem(8)->flags() & Qt::ItemIsEnabled);
+        QCOMPARE(marks(), defaultsBut({4, 8}));
+        QTRY_VERIFY(!progress() || !progress()->isVisible());
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    // A wait that runs out, or that the player cancels, makes no change: the
+    // mark springs back, and only the first says why.
+    void waitThatEndsSpringsTheMarkBack_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("time limit") << false;
+        QTest::newRow("Cancel") << true;
+    }
+    void waitThatEndsSpringsTheMarkBack()
+    {
+        QFETCH(bool, cancelled);
+        const QString path = m_w.game->cheatFile();
+        const QByteArray before = "boolProp lotWater false\r\n";
+        GameFolder::write(path, before);
+        enterTweak();
+        tweak()->setLockWaitLimit(cancelled ? 60000 : 700);
+        OtherWriter other(path, "here");
+        QVERIFY(other.held());
+        toggleByKeyboard(0);
+        toggleByKeyboard(4); // a second change waits behind the first
+        QCOMPARE(marks(), defaultsBut({0}));
+        if (cancelled) {
+            QTRY_VERIFY(progress() && progress()->isVisible());
+            auto *cancel = progress()->findChild<QAbstractButton *>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!tweak()->waiting());
+        QCOMPARE(marks(), defaultsBut({4}));
+        QVERIFY(tree()->topLevelItem(0)->flags() & Qt::ItemIsEnabled);
+        QCOMPARE(GameFolder::read(path), before);
+        if (cancelled) {
+            QVERIFY(m_w.dialogs->messages.isEmpty());
+        } else {
+            QCOMPARE(m_w.dialogs->messages.size(), 1);
+            QVERIFY2(m_w.dialogs->messages.constFirst().text.contains("Another program is changing"),
+                     qPrintable(m_w.dialogs->messages.constFirst().text));
+        }
+        // The lock free again: a toggle saves at once.
+        other.release();
+        toggleByKeyboard(0);
+        QCOMPARE(GameFolder::read(path), before + "boolProp testingCheatsEnabled true\r\n");
+    }
+
+    void restoreDefaultsWaitsForTheLock()
+    {
+        const QString path = m_w.game->cheatFile();
+        const QByteArray before = "# mine\r\nboolProp lotWater false\r\n";
+        GameFolder::write(path, before);
+        enterTweak();
+        OtherWriter other(path, "here");
+        QVERIFY(other.held());
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QVERIFY(tweak()->waiting());
+        QCOMPARE(GameFolder::read(path), before);
+        QCOMPARE(marks(), defaultsBut({4}));
+        other.release();
+        QTRY_VERIFY(!tweak()->waiting());
+        QCOMPARE(GameFolder::read(path), QByteArray("# mine\r\n"));
+        QCOMPARE(marks(), kDefaults);
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    // A player's own line whose key begins with an option's stays as it is.
+    void toggleLeavesAPlayersLongerKey()
+    {
+        const QString path = m_w.game->cheatFile();
+        const QByteArray before = "boolProp useEffectsOnLots true\r\n";
+        GameFolder::write(path, before);
+        enterTweak();
+        toggleByKeyboard(8); // Show Effects off
+        QCOMPARE(GameFolder::read(path), before + "boolProp useEffects false\r\n");
+        toggleByKeyboard(8);
+        QCOMPARE(GameFolder::read(path), before + "boolProp useEffects true\r\n");
+        QVERIFY(m_w.dialogs->messages.isEmpty());
+    }
+
+    // A toggle that would take the file past what can be read back is refused:
+    // the file stays, the mark springs back, and the next start reads it.
+    void toggleAtTheSizeLimitIsRefused()
+    {
+        const QString path = m_w.game->cheatFile();
+        GameFolder::write(path, "boolProp lotWater false\r\n");
+        QCOMPARE(::truncate(QFile::encodeName(path).constData(), CheatLineList::MaxFileSize), 0);
+        const FileStamp before = fileStamp(path);
+        enterTweak();
+        QCOMPARE(marks(), defaultsBut({4}));
+        toggleByKeyboard(0);
+        QCOMPARE(fileStamp(path), before);
+        QCOMPARE(marks(), defaultsBut({4}));
+        QCOMPARE(m_w.dialogs->messages.size(), 1);
+        QVERIFY2(m_w.dialogs->messages.constFirst().text.contains("read back"),
+                 qPrintable(m_w.dialogs->messages.constFirst().text));
+    }
+
+    void failedSaveIsShownAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("savedBefore"); // a toggle was saved before the failed one
+        QTest::newRow("first toggle") << false;
+        QTest::newRow("after a saved toggle") << true;
+    }
     void failedSaveIsShownAndKeepsTheOldFile()
     {
-        const QByteArray old = "boolProp lotWater false\r\n";
+        QFETCH(bool, savedBefore);
+        QByteArray old = "boolProp lotWater false\r\n";
         GameFolder::write(m_w.game->cheatFile(), old);
         enterTweak();
+        if (savedBefore) {
+            toggleByKeyboard(1);
+            old = GameFolder::read(m_w.game->cheatFile());
+            QVERIFY(old.size() > 25);
+        }
         // A file size limit stops root too: the new file cannot be written whole.
         {
             FileSizeLimit full(old.size());
@@ -409,6 +607,15 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Tavelin"));
         QVERIFY(m.text.contains(m_w.game->cheatFile()));
         QVERIFY(m.text.contains("File too large")); // the system's reason
+        // The tick springs back: the tree shows what the file holds.
+        QCOMPARE(marks(), savedBefore ? defaultsBut({1, 4}) : defaultsBut({4}));
+        // The next toggle saves its own change, not the one that failed.
+        toggleByKeyboard(2);
+        QCOMPARE(marks(), savedBefore ? defaultsBut({1, 2, 4}) : defaultsBut({2, 4}));
+        CheatLineList saved;
+        QCOMPARE(saved.load(m_w.game->cheatFile()), CheatLineList::FileState::Read);
+        QCOMPARE(saved.lines().mid(0, QByteArray(old).count('\n')), CheatLineList::fromBytes(old).lines());
+        QCOMPARE(saved.count(), CheatLineList::fromBytes(old).count() + 1);
     }
 
     void missingConfigFolderIsShown()
@@ -420,11 +627,14 @@ private slots:
         toggleByKeyboard(1);
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QVERIFY(!QFileInfo::exists(m_w.game->game() + "/Config")); // never created
-        QVERIFY(!tree()->topLevelItem(1)->checkState(0)); // the mark stays as the player set it
+        // The mark shows what the game will read: the default again.
+        QCOMPARE(marks(), kDefaults);
     }
 
 private:
     QTreeWidget *tree() { return m_w.form->findChild<QTreeWidget *>("TreeView1"); }
+    TweakMode *tweak() { return m_w.form->findChild<TweakMode *>(); }
+    QProgressDialog *progress() { return m_w.form->findChild<QProgressDialog *>(); }
     QWidget *button(const char *name) { return m_w.form->findChild<QWidget *>(name); }
     void clickOption(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void enterTweak()

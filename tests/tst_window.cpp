@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #ifdef Q_OS_UNIX
+#include "tests/support/devicenodes.h"
 #include <sys/stat.h>
 #endif
 
@@ -423,6 +424,9 @@ private slots:
                 && at("Option3") < at("Option4"));
         QVERIFY(at("Option4") < at("List2") && at("List2") < at("List3") && at("List3") < at("Label1"));
 
+        // A game folder whose cheat file can be saved: a mark that is not saved
+        // springs back.
+        m_w.game->makeDir("Config");
         m_w.click("Option3");
         auto *tree = m_w.control<QTreeWidget>("TreeView1");
         QAccessibleInterface *treeAccess = QAccessible::queryAccessibleInterface(tree);
@@ -577,6 +581,63 @@ private slots:
         QVERIFY(!QFileInfo::exists(shared));
         QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
     }
+
+#ifdef Q_OS_UNIX
+    // Qt's dialogs read the shared settings when they are made: whatever is at
+    // that name, they open, answer, and leave it as it is.
+    void realDialogsOpenWhateverTheSharedSettingsAre_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void realDialogsOpenWhateverTheSharedSettingsAre()
+    {
+        QFETCH(QString, kind);
+        const QString shared = m_w.game->home() + "/.config/QtProject.conf";
+        const QByteArray name = QFile::encodeName(shared);
+        QFile::remove(shared);
+        QVERIFY(QDir().mkpath(QFileInfo(shared).path()));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == "device") {
+            const QString device = m_w.game->home() + "/device-node";
+            if (!makeCharDeviceAt(device))
+                QSKIP("Only root can make a device node.");
+            QVERIFY(QFile::link(device, shared));
+        } else {
+            QVERIFY(QDir().mkdir(shared));
+        }
+        struct stat before;
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        QtDialogs real;
+        Dialogs::FileRequest open;
+        open.owner = m_w.form.get();
+        open.initialDir = m_w.game->home();
+        bool answered = false;
+        answerModal([&](QWidget *modal) {
+            answered = true;
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        QVERIFY(!real.chooseFile(open).accepted);
+        QVERIFY(answered);
+        answered = false;
+        answerModal([&](QWidget *modal) {
+            answered = true;
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        real.chooseColor({m_w.form.get(), false, 0});
+        QVERIFY(answered);
+        struct stat after;
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(kind == "folder" ? QDir().rmdir(shared) : QFile::remove(shared));
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), shared);
+    }
+#endif
 
     // No row looks picked while none is, and an empty list with the keyboard is
     // outlined, not filled, in every style Qt offers here (Fusion and Windows).

@@ -325,15 +325,49 @@ private slots:
         QVERIFY(QFileInfo(toFolder).isSymbolicLink());
     }
 
-    void aSecondWriterWaitsForTheLock()
+    void aSecondWriterFindsTheLockBusy()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("userStartup.cheat"));
-        const WriterLock first(path);
-        QVERIFY(first.held());
-        const WriterLock second(path, 20);
-        QVERIFY(!second.held());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".userStartup.cheat.tavelin-lock"))).isFile());
+        {
+            const WriterLock first(path);
+            QCOMPARE(first.state(), WriterLock::Held);
+            const WriterLock second(path); // tried once, never waited for
+            QCOMPARE(second.state(), WriterLock::Busy);
+            QVERIFY(QFileInfo(WriterLock::lockPathFor(path)).isFile());
+        }
+        QCOMPARE(WriterLock(path).state(), WriterLock::Held);
+    }
+
+    // A file written by another program between the read and the replacement
+    // is not replaced; one that is as it was read is.
+    void theTargetIsLookedAtBeforeItIsReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("userStartup.cheat"));
+        QVERIFY(write(path, "read\r\n"));
+        const FileIdentity read = fileIdentity(path);
+        QVERIFY(read.size == 6 && read.inode != 0);
+        QCOMPARE(fileIdentity(path), read);
+        QCOMPARE(fileIdentity(dir.filePath(QStringLiteral("none"))).size, -1);
+
+        AtomicFile changed(path);
+        changed.expectTarget(read);
+        QCOMPARE(changed.open(), QString());
+        QCOMPARE(changed.write("new\r\n"), QString());
+        QVERIFY(write(path, "theirs, longer\r\n"));
+        QVERIFY(!changed.commit().isEmpty());
+        QVERIFY(changed.targetChanged());
+        QCOMPARE(contents(path), QByteArray("theirs, longer\r\n"));
+
+        AtomicFile unchanged(path);
+        unchanged.expectTarget(fileIdentity(path));
+        QCOMPARE(unchanged.open(), QString());
+        QCOMPARE(unchanged.write("new\r\n"), QString());
+        QCOMPARE(unchanged.commit(), QString());
+        QVERIFY(!unchanged.targetChanged());
+        QVERIFY(unchanged.lateBytes().isEmpty());
+        QCOMPARE(contents(path), QByteArray("new\r\n"));
     }
 
     void leftoversOfAKilledWriterGoButNotAWritersFile()

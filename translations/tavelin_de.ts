@@ -353,6 +353,10 @@ Wählen Sie eine mit --game-folder DIR.</translation>
         <translation>Die Datei konnte nicht gelöscht werden.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Ein anderes Programm hat die Datei inzwischen geändert.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>Die Datei hat keinen Namen.</translation>
     </message>
@@ -366,7 +370,7 @@ Wählen Sie eine mit --game-folder DIR.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
-        <translation>Windows verwendet diesen Namen für ein Gerät.</translation>
+        <translation>Windows reserviert diesen Namen für ein Gerät.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +758,25 @@ geändert %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Zwischensequenzen debuggen</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Mit dieser Änderung hätte die Datei %1 Bytes, mehr als die %2 MiB, die wieder gelesen werden können. Sie bleibt daher, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Warten, bis ein anderes Programm die Spieloptionen fertig geändert hat…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Ein anderes Programm ändert die Datei gerade. Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
     </message>
 </context>
 </TS>

@@ -353,16 +353,20 @@ Indique una con --game-folder DIR.</translation>
         <translation>No se pudo eliminar el archivo.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Otro programa ha modificado el archivo mientras tanto.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>El archivo no tiene nombre.</translation>
     </message>
     <message>
         <source>Windows does not allow the character %1 in a file&apos;s name.</source>
-        <translation>Windows no admite el carácter %1 en el nombre de un archivo.</translation>
+        <translation>Windows no permite el carácter %1 en el nombre de un archivo.</translation>
     </message>
     <message>
         <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
-        <translation>Windows no admite que el nombre de un archivo termine en punto o en espacio.</translation>
+        <translation>Windows no permite que el nombre de un archivo termine en punto o en espacio.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
@@ -754,6 +758,25 @@ modificada el %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Depurar cinemáticas</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Con este cambio el archivo tendría %1 bytes, más de los %2 MiB que se pueden volver a leer, así que se deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Esperando a que otro programa termine de cambiar las opciones del juego…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Otro programa está modificando el archivo en este momento. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
 </context>
 </TS>

@@ -353,16 +353,20 @@ Indiquez-en une avec --game-folder DIR.</translation>
         <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un autre programme a modifié le fichier entre-temps.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>Le fichier n’a pas de nom.</translation>
     </message>
     <message>
         <source>Windows does not allow the character %1 in a file&apos;s name.</source>
-        <translation>Windows n’accepte pas le caractère %1 dans un nom de fichier.</translation>
+        <translation>Windows n’autorise pas le caractère %1 dans un nom de fichier.</translation>
     </message>
     <message>
         <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
-        <translation>Windows n’accepte pas qu’un nom de fichier se termine par un point ou une espace.</translation>
+        <translation>Windows n’autorise pas un nom de fichier qui se termine par un point ou une espace.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
@@ -754,6 +758,25 @@ modifié le %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Débogage des cinématiques</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Avec cette modification, le fichier contiendrait %1 octets, plus que les %2 Mio qui peuvent être relus. Il reste donc tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Attente de la fin des modifications des options du jeu par un autre programme…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un autre programme modifie le fichier en ce moment. Réessayez quand il aura terminé.</translation>
     </message>
 </context>
 </TS>

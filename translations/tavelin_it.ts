@@ -353,6 +353,10 @@ Indicane una con --game-folder DIR.</translation>
         <translation>Impossibile eliminare il file.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Un altro programma ha modificato il file nel frattempo.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>Il file non ha un nome.</translation>
     </message>
@@ -754,6 +758,25 @@ modificata il %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Debug delle sequenze filmate</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Con questa modifica il file conterrebbe %1 byte, più dei %2 MiB che si possono rileggere, quindi resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>In attesa che un altro programma finisca di modificare le opzioni del gioco…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Un altro programma sta modificando il file in questo momento. Riprova quando avrà finito.</translation>
     </message>
 </context>
 </TS>

@@ -353,6 +353,10 @@ Kies er een met --game-folder DIR.</translation>
         <translation>Het bestand kon niet worden verwijderd.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Een ander programma heeft het bestand intussen gewijzigd.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>Het bestand heeft geen naam.</translation>
     </message>
@@ -362,11 +366,11 @@ Kies er een met --game-folder DIR.</translation>
     </message>
     <message>
         <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
-        <translation>Windows staat niet toe dat een bestandsnaam op een punt of een spatie eindigt.</translation>
+        <translation>Windows staat niet toe dat een bestandsnaam eindigt op een punt of een spatie.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
-        <translation>Windows gebruikt deze naam voor een apparaat.</translation>
+        <translation>Windows reserveert deze naam voor een apparaat.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +758,25 @@ gewijzigd %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Tussenfilmpjes debuggen</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Met deze wijziging zou het bestand %1 bytes bevatten, meer dan de %2 MiB die weer gelezen kunnen worden. Het blijft daarom zoals het is.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Wachten tot een ander programma klaar is met het wijzigen van de spelopties…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Een ander programma wijzigt het bestand op dit moment. Probeer het opnieuw als het klaar is.</translation>
     </message>
 </context>
 </TS>

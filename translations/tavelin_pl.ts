@@ -353,20 +353,24 @@ Wskaż jedną za pomocą --game-folder DIR.</translation>
         <translation>Nie udało się usunąć pliku.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Inny program zmienił w międzyczasie ten plik.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>Plik nie ma nazwy.</translation>
     </message>
     <message>
         <source>Windows does not allow the character %1 in a file&apos;s name.</source>
-        <translation>Windows nie dopuszcza znaku %1 w nazwie pliku.</translation>
+        <translation>Windows nie pozwala na znak %1 w nazwie pliku.</translation>
     </message>
     <message>
         <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
-        <translation>Windows nie dopuszcza nazwy pliku zakończonej kropką lub spacją.</translation>
+        <translation>Windows nie pozwala, by nazwa pliku kończyła się kropką lub spacją.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
-        <translation>Windows zastrzega tę nazwę dla urządzenia.</translation>
+        <translation>Windows rezerwuje tę nazwę dla urządzenia.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +758,25 @@ zmieniono %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Debugowanie przerywników</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Po tej zmianie plik miałby %1 bajtów, więcej niż %2 MiB, które można ponownie odczytać, więc pozostaje bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Oczekiwanie, aż inny program skończy zmieniać opcje gry…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Inny program właśnie zmienia ten plik. Spróbuj ponownie, gdy skończy.</translation>
     </message>
 </context>
 </TS>

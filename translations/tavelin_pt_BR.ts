@@ -353,6 +353,10 @@ Escolha uma com --game-folder DIR.</translation>
         <translation>Não foi possível excluir o arquivo.</translation>
     </message>
     <message>
+        <source>Another program changed the file meanwhile.</source>
+        <translation>Outro programa alterou o arquivo nesse meio-tempo.</translation>
+    </message>
+    <message>
         <source>The file has no name.</source>
         <translation>O arquivo não tem nome.</translation>
     </message>
@@ -362,7 +366,7 @@ Escolha uma com --game-folder DIR.</translation>
     </message>
     <message>
         <source>Windows does not allow a file&apos;s name to end with a dot or a space.</source>
-        <translation>O Windows não permite que o nome de um arquivo termine em ponto ou espaço.</translation>
+        <translation>O Windows não permite que o nome de um arquivo termine com ponto ou espaço.</translation>
     </message>
     <message>
         <source>Windows keeps this name for a device.</source>
@@ -754,6 +758,25 @@ alterada em %2</translation>
     <message>
         <source>Debug Cinematics</source>
         <translation>Depurar cinemáticas</translation>
+    </message>
+    <message>
+        <source>With this change the file would hold %1 bytes, more than the %2 MiB that can be read back, so it is left as it is.</source>
+        <translation>Com esta alteração o arquivo teria %1 bytes, mais do que os %2 MiB que podem ser lidos de volta, então ele fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>TweakMode</name>
+    <message>
+        <source>Waiting for another program to finish changing the game options…</source>
+        <translation>Aguardando outro programa terminar de alterar as opções do jogo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file at this moment; try again once it has finished.</source>
+        <translation>Outro programa está alterando o arquivo neste momento. Tente novamente quando ele terminar.</translation>
     </message>
 </context>
 </TS>

@@ -12,14 +12,21 @@
 //                                    ext4 and tmpfs, whatever the test's disk
 //   TAVELIN_FAULT_SETXATTR=<errno>   fsetxattr fails (an attribute the new file
 //                                    cannot take)
+//   TAVELIN_FAULT_HOLD_RENAME=<path> a rename onto a file named userStartup.cheat
+//                                    waits while <path> exists: a save that is
+//                                    slow to finish, holding the writer's lock
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // Tests look this up to know that the faults can be injected.
 int tavelin_faultshim_loaded = 1;
@@ -156,4 +163,19 @@ int fsetxattr(int fd, const char *name, const void *value, size_t size, int flag
     if (!real)
         *(void **)&real = next("fsetxattr");
     return real(fd, name, value, size, flags);
+}
+
+int rename(const char *from, const char *to)
+{
+    static int (*real)(const char *, const char *);
+    const char *hold = getenv("TAVELIN_FAULT_HOLD_RENAME");
+    const char *name = strrchr(to, '/');
+    if (hold && *hold && strcmp(name ? name + 1 : to, "userStartup.cheat") == 0) {
+        struct stat st;
+        while (stat(hold, &st) == 0)
+            usleep(10000);
+    }
+    if (!real)
+        *(void **)&real = next("rename");
+    return real(from, to);
 }

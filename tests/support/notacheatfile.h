@@ -56,6 +56,19 @@ inline void addUnreadableCheatFileRows()
     QTest::newRow("UTF-32, little-endian") << "utf32le.cheat" << "UTF-32 (little-endian)";
     QTest::newRow("UTF-16, little-endian, no mark") << "utf16le-nomark.cheat" << "UTF-16 (little-endian)";
     QTest::newRow("UTF-16, big-endian, no mark") << "utf16be-nomark.cheat" << "UTF-16 (big-endian)";
+    // Without a NUL in a share of one byte parity: the 16-bit line ends tell.
+    QTest::newRow("UTF-16, little-endian, no mark, Cyrillic")
+        << "utf16le-nomark-cyrillic.cheat" << "UTF-16 (little-endian)";
+    QTest::newRow("UTF-16, big-endian, no mark, Cyrillic")
+        << "utf16be-nomark-cyrillic.cheat" << "UTF-16 (big-endian)";
+    QTest::newRow("UTF-16, big-endian, no mark, one Cyrillic line")
+        << "utf16be-nomark-cyrillic-one-line.cheat" << "UTF-16 (big-endian)";
+    QTest::newRow("UTF-16, little-endian, no mark, Chinese")
+        << "utf16le-nomark-chinese.cheat" << "UTF-16 (little-endian)";
+    QTest::newRow("UTF-16, big-endian, no mark, Chinese")
+        << "utf16be-nomark-chinese.cheat" << "UTF-16 (big-endian)";
+    QTest::newRow("UTF-16, little-endian, no mark, Chinese, LF")
+        << "utf16le-nomark-chinese-lf.cheat" << "UTF-16 (little-endian)";
 }
 
 // Puts a row's kind at `path`: what putNonFileAt makes, or else the text of
