@@ -95,9 +95,13 @@ DWORD attributesOf(const QString &path)
     return ::GetFileAttributesW(windowsLongPath(path).c_str());
 }
 
+// Nanoseconds since the Unix epoch, as the readers' stamps count them (Windows
+// counts 100-nanosecond steps since 1601): a stamp and an identity of the same
+// file must agree.
 qint64 nanosecondsOf(const FILETIME &time)
 {
-    return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+    constexpr qint64 From1601To1970 = 116444736000000000;
+    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - From1601To1970) * 100;
 }
 
 QString changedMeanwhileText()
