@@ -58,7 +58,8 @@ trap 'rm -rf "$work"' EXIT INT TERM
 
 # The source package: apt needs a deb-src entry. It gets one for each Debian
 # entry the machine already has, the same mirror and suites, in a file of its
-# own that is removed again.
+# own (/etc/apt/sources.list.d/tavelin-qt-source.sources), which stays for the
+# next build.
 if ! grep -rqs '^ *\(Types:.*\)\?deb-src' /etc/apt/sources.list /etc/apt/sources.list.d; then
     list=/etc/apt/sources.list.d/tavelin-qt-source.sources
     for f in /etc/apt/sources.list.d/*.sources; do
