@@ -340,18 +340,10 @@ bool fileHolds(const QString &path, const FileStamp &stamp, QByteArrayView bytes
 
 namespace {
 
-// Windows counts time in 100-nanosecond steps since 1601.
-qint64 nanosecondsSinceEpoch(const FILETIME &time)
-{
-    const qint64 ticks = (qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-    constexpr qint64 From1601To1970 = 116444736000000000;
-    return (ticks - From1601To1970) * 100;
-}
-
 FileStamp stampOf(const BY_HANDLE_FILE_INFORMATION &file)
 {
     return {(qint64(file.nFileSizeHigh) << 32) | file.nFileSizeLow,
-            nanosecondsSinceEpoch(file.ftLastWriteTime)};
+            unixNanoseconds(file.ftLastWriteTime.dwHighDateTime, file.ftLastWriteTime.dwLowDateTime)};
 }
 
 bool isMissing(DWORD error)

@@ -386,28 +386,6 @@ FileIdentity fileIdentity(const QString &path)
     return identityOf(st);
 }
 
-AtomicFile::AtomicFile(const QString &path, LinkHandling links)
-    : m_path(path)
-    , m_links(links)
-{
-}
-
-AtomicFile::~AtomicFile()
-{
-    discard();
-}
-
-QString AtomicFile::fail(const QString &reason)
-{
-    discard();
-    return reason;
-}
-
-void AtomicFile::expectTarget(const FileIdentity &identity)
-{
-    m_expected = identity;
-}
-
 QString AtomicFile::open()
 {
     discard();
@@ -675,6 +653,29 @@ void finishFolderSyncs()
 }
 
 #endif
+
+// The same on every platform.
+AtomicFile::AtomicFile(const QString &path, LinkHandling links)
+    : m_path(path)
+    , m_links(links)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
+
+QString AtomicFile::fail(const QString &reason)
+{
+    discard();
+    return reason;
+}
+
+void AtomicFile::expectTarget(const FileIdentity &identity)
+{
+    m_expected = identity;
+}
 
 QString WriterLock::lockPathFor(const QString &path)
 {

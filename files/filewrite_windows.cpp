@@ -95,15 +95,6 @@ DWORD attributesOf(const QString &path)
     return ::GetFileAttributesW(windowsLongPath(path).c_str());
 }
 
-// Nanoseconds since the Unix epoch, as the readers' stamps count them (Windows
-// counts 100-nanosecond steps since 1601): a stamp and an identity of the same
-// file must agree.
-qint64 nanosecondsOf(const FILETIME &time)
-{
-    constexpr qint64 From1601To1970 = 116444736000000000;
-    return (qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - From1601To1970) * 100;
-}
-
 QString changedMeanwhileText()
 {
     return QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
@@ -128,7 +119,7 @@ FileIdentity fileIdentity(const QString &path)
             identity.size = qint64((quint64(file.nFileSizeHigh) << 32) | file.nFileSizeLow);
             identity.device = file.dwVolumeSerialNumber;
             identity.inode = (quint64(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
-            identity.modifiedNs = nanosecondsOf(file.ftLastWriteTime);
+            identity.modifiedNs = unixNanoseconds(file.ftLastWriteTime.dwHighDateTime, file.ftLastWriteTime.dwLowDateTime);
             return identity;
         }
     }
@@ -137,30 +128,8 @@ FileIdentity fileIdentity(const QString &path)
     if (!::GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data))
         return {};
     identity.size = qint64((quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
-    identity.modifiedNs = nanosecondsOf(data.ftLastWriteTime);
+    identity.modifiedNs = unixNanoseconds(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     return identity;
-}
-
-AtomicFile::AtomicFile(const QString &path, LinkHandling links)
-    : m_path(path)
-    , m_links(links)
-{
-}
-
-AtomicFile::~AtomicFile()
-{
-    discard();
-}
-
-QString AtomicFile::fail(const QString &reason)
-{
-    discard();
-    return reason;
-}
-
-void AtomicFile::expectTarget(const FileIdentity &identity)
-{
-    m_expected = identity;
 }
 
 QString AtomicFile::open()

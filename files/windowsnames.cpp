@@ -58,4 +58,10 @@ std::wstring windowsLongPath(const QString &path)
         absolute.prepend(QLatin1String("\\\\?\\"));
     return absolute.toStdWString();
 }
+
+qint64 unixNanoseconds(quint32 high, quint32 low)
+{
+    constexpr qint64 From1601To1970 = 116444736000000000;
+    return (qint64((quint64(high) << 32) | low) - From1601To1970) * 100;
+}
 #endif

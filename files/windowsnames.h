@@ -25,4 +25,9 @@ QString windowsRefusedNameText(QStringView name);
 // absolute path with backslashes, prefixed with \\?\ (\\?\UNC\ for a share),
 // which also lifts the 260-character limit and keeps trailing dots and spaces.
 std::wstring windowsLongPath(const QString &path);
+
+// A Windows file time (100-nanosecond steps since 1601, as FILETIME's two
+// halves) in nanoseconds since the Unix epoch, as every stamp of a file here
+// counts: the readers' and the writer's must agree.
+qint64 unixNanoseconds(quint32 high, quint32 low);
 #endif
