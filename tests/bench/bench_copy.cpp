@@ -126,5 +126,5 @@ int main(int argc, char *argv[])
     if (!ok)
         return 1;
     reportPairs(what, exporting, Goal{1.0, Judged::Wall});
-    return 0;
+    return benchExitStatus();
 }

@@ -9,11 +9,19 @@
 #include <QHash>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(what) static_cast<void>(what)
+#endif
 
 // The program and its floor run in turns, each pair giving one ratio, so that
 // whatever else the machine does meanwhile weighs on both alike. The order is
@@ -51,6 +59,45 @@ private:
     double m_cpu;
     QElapsedTimer m_wall;
 };
+
+// ---- Instructions ------------------------------------------------------------------
+
+// Under callgrind --collect-atstart=no (tests/bench/callgrind.sh), each timed
+// step is counted alone and written as a part of its own named after the step;
+// a floor's step is named like the program's with " floor" after it.
+// Elsewhere it costs nothing.
+class CountedStep
+{
+public:
+    explicit CountedStep(QByteArray what)
+        : m_what(std::move(what))
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~CountedStep()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(m_what.constData());
+    }
+    CountedStep(const CountedStep &) = delete;
+    CountedStep &operator=(const CountedStep &) = delete;
+
+private:
+    QByteArray m_what;
+};
+
+// Tells callgrind.sh the instruction goal of a step: at most `most` times its
+// floor's count, or (with `units`) at most `most` instructions for each of
+// `units` (lines of a file, say). callgrind.sh prints the verdict beside the
+// counts; a plain run prints the goal so that the reader knows to count.
+inline void instructionGoal(const char *step, double most, long long units = 0)
+{
+    if (units > 0)
+        std::printf("instruction goal\t%s\tper\t%g\t%lld\n", step, most, units);
+    else
+        std::printf("instruction goal\t%s\tratio\t%g\n", step, most);
+    std::fflush(stdout);
+}
 
 // ---- To the last frame -------------------------------------------------------------
 
@@ -229,15 +276,92 @@ inline void printRatioLine(const char *what, const char *clock, const std::vecto
                 ratios.size());
 }
 
-// Prints "goal met" or "goal not met" for a figure against its goal.
+// The pairs' spread: the distance between the first and the third quartile of
+// the per-pair ratios. Half the pairs lie within it; a lone disturbed pair
+// does not widen it.
+struct Spread {
+    double lower = 0;
+    double upper = 0;
+};
+
+inline double quantile(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double at = q * double(values.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+inline Spread spreadOf(const std::vector<double> &ratios)
+{
+    return {quantile(ratios, 0.25), quantile(ratios, 0.75)};
+}
+
+// A floor is the least the operation can cost, so the program never beats it
+// by more than a tenth: when three quarters of the pairs or more do, the floor
+// does less work than the program and judges nothing. The run goes on and
+// ends with a non-zero status (see benchExitStatus()).
+inline bool &floorBeatenSeen()
+{
+    static bool seen = false;
+    return seen;
+}
+
+inline int benchExitStatus()
+{
+    if (floorBeatenSeen()) {
+        std::printf("A floor was beaten: it does less than the program and must be mended.\n");
+        std::fflush(stdout);
+        return 3;
+    }
+    return 0;
+}
+
+// Checks the ratios against the floor, printing "floor beaten" (and marking
+// the run failed) when the program beats it by more than a tenth.
+inline void checkFloor(const char *what, const std::vector<double> &ratios)
+{
+    if (ratios.empty())
+        return;
+    const Spread spread = spreadOf(ratios);
+    if (spread.upper < 0.9) {
+        std::printf("    floor beaten: %s, ratio %.2f (quartiles %.2f-%.2f)\n", what, median(ratios),
+                    spread.lower, spread.upper);
+        floorBeatenSeen() = true;
+    }
+}
+
+// The verdict of a figure against its goal: "goal met", "goal not met", or
+// "undecided (noise)" when the pairs' spread is wider than the figure's margin
+// to the goal, so that the same machine could as well have said the other.
+inline const char *verdict(double figure, double most, Spread spread)
+{
+    const double margin = std::abs(figure - most);
+    if (spread.upper - spread.lower > margin)
+        return "undecided (noise)";
+    return figure <= most ? "goal met" : "goal not met";
+}
+
+// Prints the verdict of a figure without pairs (a count, a time of its own).
 inline void printGoal(const char *goal, double figure, double most)
 {
     std::printf("    goal %s: %.2f, %s\n", goal, figure,
                 figure <= most ? "goal met" : "goal not met");
 }
 
+inline void printGoal(const char *goal, const std::vector<double> &ratios, double most)
+{
+    const Spread spread = spreadOf(ratios);
+    std::printf("    goal %s: %.2f (quartiles %.2f-%.2f), %s\n", goal, median(ratios),
+                spread.lower, spread.upper, verdict(median(ratios), most, spread));
+}
+
 // The lines of one operation: warm wall and processor time, the cold pair, the
-// load while it ran, and the goal's verdict on the judged clock.
+// load while it ran, and the goal's verdict on the judged clock. The floor is
+// checked on the judged clock too (on processor time where there is no goal).
 inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {},
                         const char *goalText = nullptr)
 {
@@ -253,12 +377,13 @@ inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {}
                     runs.coldOurs.wall / std::max(runs.coldFloor.wall, 1e-6), runs.coldOurs.cpu,
                     runs.coldFloor.cpu);
     std::printf("%-50s load  %s\n", "", loadAverage().constData());
+    const bool byCpu = goal.clock == Judged::Processor && !cpu.empty();
+    checkFloor(what, byCpu ? cpu : runs.ratios);
     if (goal.most > 0) {
-        const bool byCpu = goal.clock == Judged::Processor && !cpu.empty();
-        char text[96];
+        char text[128];
         std::snprintf(text, sizeof text, "%s <= %.2fx (%s)", goalText ? goalText : "ratio",
                       goal.most, byCpu ? "processor time" : "wall time");
-        printGoal(text, median(byCpu ? cpu : runs.ratios), goal.most);
+        printGoal(text, byCpu ? cpu : runs.ratios, goal.most);
     }
     std::fflush(stdout);
 }
