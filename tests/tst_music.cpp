@@ -580,11 +580,10 @@ private slots:
         QVERIFY(dropOn(stations(), entryCentre(stations(), "KidzTube"),
                        {from + "/clip.AVI", from + "/song.mp3"}));
         QCOMPARE(GameFolder::read(m_movies + "/tvChildren/clip.AVI"), avi("clip"));
-#ifdef Q_OS_WIN
-        QEXPECT_FAIL("", "under Wine the song dropped beside a movie onto a channel comes in too: "
-                         "a known fault, not yet found", Continue);
-#endif
-        QVERIFY(!QFileInfo::exists(m_movies + "/tvChildren/song.mp3"));
+        // The channel already holds a "Song.mp3" of its own: on Windows that is
+        // the same name, so the song must neither be beside it nor replace it.
+        QVERIFY(!QDir(m_movies + "/tvChildren").entryList(QDir::Files).contains("song.mp3"));
+        QCOMPARE(GameFolder::read(m_movies + "/tvChildren/Song.mp3"), QByteArray("song"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"clip"});
     }
 
