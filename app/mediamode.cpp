@@ -43,7 +43,7 @@ constexpr int ListedFailuresAtMost = 20;
 
 QString importFailedText(const QString &station, const QStringList &lines)
 {
-    QString text = MediaMode::tr("These files were not added to") + CR + station + CR + CR;
+    QString text = MediaMode::tr("These files were not added to") + CR + QDir::toNativeSeparators(station) + CR + CR;
     const qsizetype shown = std::min<qsizetype>(lines.size(), ListedFailuresAtMost);
     for (qsizetype i = 0; i < shown; ++i)
         text += lines.at(i) + CR;
@@ -55,7 +55,7 @@ QString importFailedText(const QString &station, const QStringList &lines)
 
 QString refusedText(const QString &source, const QString &reason)
 {
-    return MediaMode::tr("The file was not added.") + CR + CR + source + CR + CR + reason;
+    return MediaMode::tr("The file was not added.") + CR + CR + QDir::toNativeSeparators(source) + CR + CR + reason;
 }
 
 // Where the folder last used for Import or Export is kept, one for each mode.
@@ -267,7 +267,7 @@ void MediaMode::importFiles(const QList<QByteArray> &files)
     } else if (!failures.isEmpty()) {
         QStringList lines;
         for (const CopyFailure &failure : std::as_const(failures))
-            lines << failure.source + QStringLiteral(": ") + failure.reason;
+            lines << QDir::toNativeSeparators(failure.source) + QStringLiteral(": ") + failure.reason;
         warn(importFailedText(station, lines));
     }
 }

@@ -4,6 +4,7 @@
 #include "files/fileread.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -203,6 +204,6 @@ void setKernelCopyEnabled(bool enabled)
 QString copyFailedText(const QString &source, const QString &target, const QString &reason)
 {
     return QCoreApplication::translate("Media", "The file could not be copied.") + CR + CR
-        + QCoreApplication::translate("Media", "From: %1").arg(source) + CR
-        + QCoreApplication::translate("Media", "To: %1").arg(target) + CR + CR + reason;
+        + QCoreApplication::translate("Media", "From: %1").arg(QDir::toNativeSeparators(source)) + CR
+        + QCoreApplication::translate("Media", "To: %1").arg(QDir::toNativeSeparators(target)) + CR + CR + reason;
 }

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         QCOMPARE(m_w.dialogs->messages[0].style, 48);
         QCOMPARE(m_w.dialogs->messages[0].title, QStringLiteral("Tavelin"));
-        QVERIFY(m_w.dialogs->messages[0].text.contains(m_music + "/Rock/b.mp3"));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(native(m_music + "/Rock/b.mp3")));
         QVERIFY(texts(tracks()).isEmpty());
         QVERIFY(!QFileInfo::exists(m_music + "/Rock")); // never created
     }
@@ -272,7 +272,7 @@ private slots:
         const FakeDialogs::Message &m = m_w.dialogs->messages[1];
         QCOMPARE(m.style, 48);
         QCOMPARE(m.title, QStringLiteral("Tavelin"));
-        QVERIFY(m.text.contains(m_music + "/Rock/b.mp3"));
+        QVERIFY(m.text.contains(native(m_music + "/Rock/b.mp3")));
         QVERIFY(QFileInfo(m_music + "/Rock/b.mp3").isDir());
     }
 
@@ -489,15 +489,15 @@ private slots:
         const FakeDialogs::Message &m = m_w.dialogs->messages.constFirst();
         QCOMPARE(m.style, 48);
         QCOMPARE(m.title, QStringLiteral("Tavelin"));
-        QVERIFY(m.text.contains(m_music + "/Rock"));
+        QVERIFY(m.text.contains(native(m_music + "/Rock")));
         const QStringList lines = m.text.split(QChar(13));
         for (const QString &failed : {from + "/.hidden.mp3", missing}) {
             const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) {
-                return l.startsWith(failed + ": ");
+                return l.startsWith(native(failed) + ": ");
             });
             QVERIFY2(line != lines.cend() && line->size() > failed.size() + 2, qPrintable(failed));
         }
-        QVERIFY(!m.text.contains(from + "/good.mp3"));
+        QVERIFY(!m.text.contains(native(from + "/good.mp3")));
         QVERIFY(progressGone);
         QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
@@ -554,8 +554,8 @@ private slots:
         QVERIFY(QFileInfo::exists(from + "/song.mp3")); // a copy, never a move
         QCOMPARE(selectedTexts(tracks()), QStringList{"song"});
         QCOMPARE(m_w.dialogs->messages.size(), 1);
-        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/readme.txt: "));
-        QVERIFY(m_w.dialogs->messages[0].text.contains(from + "/.secret.mp3: "));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(native(from + "/readme.txt: ")));
+        QVERIFY(m_w.dialogs->messages[0].text.contains(native(from + "/.secret.mp3: ")));
 
         // Onto the tracks: into the picked station.
         // (the tracks take drops while Import is enabled, from the next turn of
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(m_w.dialogs->messages[0].style, int(StyleExclamation));
         // Turned away, not a copy that failed.
         QCOMPARE(m_w.dialogs->messages[0].text,
-                 u"The file was not added."_s + CR + CR + from + "/Tune.ogg" + CR + CR
+                 u"The file was not added."_s + CR + CR + QDir::toNativeSeparators(from + "/Tune.ogg") + CR + CR
                      + "The game plays only files ending in .mp3 here.");
         QVERIFY(!QFileInfo::exists(m_music + "/Rock/Tune.ogg"));
 
@@ -703,17 +703,17 @@ private slots:
         click("Command2");
         QCOMPARE(m_w.dialogs->messages.size(), 1);
         const QString box = m_w.dialogs->messages[0].text;
-        QVERIFY(box.startsWith(u"These files were not added to"_s + CR + m_music + "/Rock" + CR));
+        QVERIFY(box.startsWith(u"These files were not added to"_s + CR + QDir::toNativeSeparators(m_music + "/Rock") + CR));
 #ifdef Q_OS_UNIX
         QVERIFY(box.contains(from + u"/Pipe.mp3: It is a pipe, not a plain file."_s));
         QVERIFY(box.contains(from + u"/Dangling.mp3: There is no such file."_s));
 #else
-        QVERIFY2(box.contains(from + u"/CON.mp3: Windows keeps this name for a device."_s),
+        QVERIFY2(box.contains(QDir::toNativeSeparators(from + u"/CON.mp3"_s) + u": Windows keeps this name for a device."_s),
                  qPrintable(box));
 #endif
-        QVERIFY(box.contains(from + u"/Gone.mp3: There is no such file."_s));
+        QVERIFY(box.contains(QDir::toNativeSeparators(from + u"/Gone.mp3"_s) + u": There is no such file."_s));
         if (devices)
-            QVERIFY(box.contains(from + u"/Device.mp3: It is a device, not a plain file."_s));
+            QVERIFY(box.contains(QDir::toNativeSeparators(from + u"/Device.mp3"_s) + u": It is a device, not a plain file."_s));
         QVERIFY(!box.contains(u"good.mp3"_s));
         QCOMPARE(GameFolder::read(m_music + "/Rock/good.mp3"), mp3("good"));
         QCOMPARE(selectedTexts(tracks()), QStringList{"good"});
@@ -845,6 +845,8 @@ private:
     }
     // Drops files onto a list's inside as a file manager does, offering a copy or
     // a move; true when the list took them as a copy. The import runs after.
+    // A path as the program's messages show it: in the system's separators.
+    static QString native(const QString &path) { return QDir::toNativeSeparators(path); }
     static bool dropOn(QListView *list, QPoint at, const QStringList &paths,
                        QList<QUrl> urls = {})
     {

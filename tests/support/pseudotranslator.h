@@ -82,9 +82,10 @@ inline QString unmarkedText(const QString &shown, QStringList untranslated)
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &name : std::as_const(untranslated))
         outside.remove(name);
-    // Lines that are paths: the places the search looked in, files that failed.
+    // Lines that are paths: the places the search looked in, files that failed
+    // ("~/…", "/…", and Windows' "C:\…" or "\…").
     outside.replace(QChar(13), QLatin1Char('\n'));
-    outside.remove(QRegularExpression(QStringLiteral("^[~/][^\\n\\r]*"),
+    outside.remove(QRegularExpression(QStringLiteral("^([~/\\\\]|[A-Za-z]:[\\\\/])[^\\n\\r]*"),
                                       QRegularExpression::MultilineOption));
     const bool anyLetter = std::any_of(outside.cbegin(), outside.cend(),
                                        [](QChar c) { return c.isLetter(); });
