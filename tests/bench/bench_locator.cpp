@@ -1,24 +1,43 @@
-// The search for the game over a home with 1, 50 and 500 Proton prefixes, against
-// the least any search of the same folders must do: one bare listing (opendir and
-// readdir) of each folder the search reads, the ones that are missing included.
-// The two run in turns, each pair giving one ratio; the figure is the median
-// ratio with its least and greatest. Fails when the search does not find the one
-// game of each home, or the listing does not see every folder.
-// Run: tavelin_bench_locator [--full] [scratch folder]
+// The search for the game against the least any search of the same folders must
+// do, in two kinds of home: one Steam library with 1, 50 and 500 Proton
+// prefixes, and 64 and 256 Steam libraries named by libraryfolders.vdf.
+//
+// The floor is bare listings: opendir and readdir of each folder the search
+// reads, the missing ones included, and for the libraries one read of the
+// library list and one stat of each library (the least that tells a library
+// reached through a link from one named twice). It leaves out what no plain
+// program needs: reading the library paths out of the list's text (it is handed
+// them), the search's text for the places it looked in, and telling which game
+// folder is the newest. The two run in turns, each pair giving one ratio, judged
+// on processor time (the work is the process's own and the kernel's on its
+// behalf). Fails when the search does not find the one game of each home, or the
+// listing does not see every folder.
+//
+// Linear: the per-library processor time at 256 libraries against that at 64.
+// Under callgrind (tests/bench/callgrind.sh) each search and floor is counted;
+// (Ir at 256 - Ir at 64) / 192 is the instructions a library costs.
+// Run: tavelin_bench_locator [--full] [--runs N] [scratch folder]
 #include "game/gamesearch.h"
 #include "tests/bench/pairedruns.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
-constexpr double SearchGoal = 1.5; // the search against the bare reads of the same folders
+constexpr double PrefixGoal = 1.5;  // the search over many prefixes against the bare reads
+constexpr double LibraryGoal = 1.2; // the search over many libraries against the bare reads
+constexpr double LinearGoal = 1.2;  // a library's cost at 256 libraries against that at 64
 
 // Entries of a folder, not counting hidden ones; -1 when it cannot be read.
 int bareListing(const QByteArray &folder)
@@ -37,41 +56,72 @@ struct Home {
     QTemporaryDir dir;
     QString expected;             // the game folder the search must find
     QByteArrayList fixedFolders;  // read once each, whatever the number of prefixes
-    QByteArray compatdata;
+    QByteArray vdf;               // the library list
+    QByteArrayList libraries;     // the libraries it names, beyond Steam's own root
+    QByteArrayList compatdatas;   // every library's prefixes folder
+    int expectedEntries = 0;      // what the bare reads must see
 };
 
-// A Steam root as the client leaves it: ~/.steam/steam links to it, its library
-// list names it, and every prefix has the two users Proton makes. The Legacy
-// Collection is in one prefix, three quarters of the way down.
-bool makeHome(Home &h, int prefixes)
+void mkpath(const QString &path)
+{
+    QDir().mkpath(path);
+}
+
+// A Steam root as the client leaves it: ~/.steam/steam links to it, and its
+// library list names it and `libraries` - 1 more libraries, each with its
+// (empty) prefixes folder. Every prefix has the two users Proton makes. The
+// Legacy Collection is in one prefix, three quarters of the way down: of the
+// root's `prefixes` when there is one library, else of the libraries, in a
+// library of its own prefix.
+bool makeHome(Home &h, int prefixes, int libraries)
 {
     if (!h.dir.isValid())
         return false;
     const QString home = h.dir.path();
     const QString root = home + QStringLiteral("/.local/share/Steam");
-    const QString compatdata = root + QStringLiteral("/steamapps/compatdata");
-    for (int i = 0; i < prefixes; ++i) {
-        const int app = i == prefixes * 3 / 4 ? 3314070 : 2000000 + i * 1010;
+    const auto addPrefix = [&](const QString &compatdata, int app) {
         const QString users = compatdata + QStringLiteral("/%1/pfx/drive_c/users").arg(app);
-        QDir().mkpath(users + QStringLiteral("/steamuser/Documents"));
-        QDir().mkpath(users + QStringLiteral("/Public/Documents"));
-        QDir().mkpath(users + QStringLiteral("/../windows/system32"));
+        mkpath(users + QStringLiteral("/steamuser/Documents"));
+        mkpath(users + QStringLiteral("/Public/Documents"));
+        mkpath(users + QStringLiteral("/../windows/system32"));
+        h.expectedEntries += 2;
         if (app == 3314070) {
             const QString game = users + QStringLiteral("/steamuser/Documents/EA Games/The Sims 2 Legacy");
-            QDir().mkpath(game + QStringLiteral("/Music"));
-            QDir().mkpath(game + QStringLiteral("/Config"));
-            h.expected = home + QStringLiteral("/.steam/steam/steamapps/compatdata/3314070/pfx/drive_c/users/"
-                                               "steamuser/Documents/EA Games/The Sims 2 Legacy");
+            mkpath(game + QStringLiteral("/Music"));
+            mkpath(game + QStringLiteral("/Config"));
+            h.expected = game;
+            ++h.expectedEntries;
         }
-    }
-    QDir().mkpath(home + QStringLiteral("/.steam"));
+    };
+    const QString rootCompatdata = root + QStringLiteral("/steamapps/compatdata");
+    mkpath(rootCompatdata);
+    for (int i = 0; i < prefixes; ++i)
+        addPrefix(rootCompatdata, libraries == 1 && i == prefixes * 3 / 4 ? 3314070 : 2000000 + i * 1010);
+    // The root is read as ~/.steam/steam, the spelling found first.
+    mkpath(home + QStringLiteral("/.steam"));
     QFile::link(root, home + QStringLiteral("/.steam/steam"));
+    const QByteArray linkedRoot = QFile::encodeName(home + QStringLiteral("/.steam/steam"));
+    h.compatdatas.append(linkedRoot + "/steamapps/compatdata");
+    if (libraries == 1 && !h.expected.isEmpty())
+        h.expected.replace(root, QFile::decodeName(linkedRoot));
+
+    QByteArray text = "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + root.toUtf8() + "\"\n\t}\n";
+    for (int i = 1; i < libraries; ++i) {
+        const QString library = home + QStringLiteral("/mnt/disk%1/SteamLibrary").arg(i);
+        const QString compatdata = library + QStringLiteral("/steamapps/compatdata");
+        mkpath(compatdata);
+        if (i == libraries * 3 / 4)
+            addPrefix(compatdata, 3314070);
+        h.libraries.append(QFile::encodeName(library));
+        h.compatdatas.append(QFile::encodeName(compatdata));
+        text += "\t\"" + QByteArray::number(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8()
+            + "\"\n\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"312\"\n\t\t}\n\t}\n";
+    }
     QFile vdf(root + QStringLiteral("/steamapps/libraryfolders.vdf"));
-    if (!vdf.open(QIODevice::WriteOnly))
+    if (!vdf.open(QIODevice::WriteOnly) || vdf.write(text + "}\n") != text.size() + 2)
         return false;
-    vdf.write(QStringLiteral("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t}\n}\n").arg(root).toUtf8());
     vdf.close();
-    h.compatdata = QFile::encodeName(home + QStringLiteral("/.steam/steam/steamapps/compatdata"));
+    h.vdf = QFile::encodeName(vdf.fileName());
     for (const char *fixed : {"/Documents/EA Games", "/.wine/drive_c/users",
                               "/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata", "/Games",
                               "/.local/share/bottles/bottles", "/.var/app/com.usebottles.bottles/data/bottles/bottles",
@@ -80,35 +130,123 @@ bool makeHome(Home &h, int prefixes)
     return true;
 }
 
-// What the search reads, read bare: each fixed place, the compatdata folder, each
-// prefix's users folder, each user's two documents folders' "EA Games", and the
-// one game's folder name. Returns the number of entries seen.
-int bareReads(const Home &h)
+// What the search reads, read bare: the library list once (read whole, as the
+// search does, its paths not taken out of it), a stat of each library into a set
+// of the folders seen, each fixed place, each prefixes folder, each prefix's
+// users folder, each user's two documents folders' "EA Games", and the one
+// game's folder name. Returns the number of entries seen.
+int bareReads(const Home &h, std::vector<char> &vdfBuffer)
 {
+    const int vdf = ::open(h.vdf.constData(), O_RDONLY | O_CLOEXEC);
+    if (vdf < 0)
+        return -1;
+    ssize_t read = 0;
+    while ((read = ::read(vdf, vdfBuffer.data(), vdfBuffer.size())) > 0) {
+    }
+    ::close(vdf);
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (const QByteArray &library : h.libraries) {
+        struct stat st;
+        if (::stat(library.constData(), &st) != 0 || !seen.insert({st.st_dev, st.st_ino}).second)
+            return -1;
+    }
     int entries = 0;
     for (const QByteArray &folder : h.fixedFolders)
         entries += std::max(0, bareListing(folder));
-    DIR *d = opendir(h.compatdata.constData());
-    if (!d)
-        return -1;
-    while (const dirent *e = readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        const QByteArray users = h.compatdata + '/' + e->d_name + "/pfx/drive_c/users";
-        DIR *u = opendir(users.constData());
-        if (!u)
-            continue;
-        while (const dirent *user = readdir(u)) {
-            if (user->d_name[0] == '.')
+    for (const QByteArray &compatdata : h.compatdatas) {
+        DIR *d = opendir(compatdata.constData());
+        if (!d)
+            return -1;
+        while (const dirent *e = readdir(d)) {
+            if (e->d_name[0] == '.')
                 continue;
-            ++entries;
-            for (const char *documents : {"/Documents/EA Games", "/My Documents/EA Games"})
-                entries += std::max(0, bareListing(users + '/' + user->d_name + documents));
+            const QByteArray users = compatdata + '/' + e->d_name + "/pfx/drive_c/users";
+            DIR *u = opendir(users.constData());
+            if (!u)
+                continue;
+            while (const dirent *user = readdir(u)) {
+                if (user->d_name[0] == '.')
+                    continue;
+                ++entries;
+                for (const char *documents : {"/Documents/EA Games", "/My Documents/EA Games"})
+                    entries += std::max(0, bareListing(users + '/' + user->d_name + documents));
+            }
+            closedir(u);
         }
-        closedir(u);
+        closedir(d);
     }
-    closedir(d);
     return entries;
+}
+
+struct Measured {
+    PairedRuns runs;
+    bool ok = false;
+};
+
+// The search in a home of `prefixes` prefixes in `libraries` libraries against
+// the bare reads of the same folders.
+Measured measure(const QString &scratch, int prefixes, int libraries, int pairs, const QByteArray &step)
+{
+    Measured m;
+    Home h{QTemporaryDir(scratch + QStringLiteral("/bench-XXXXXX")), {}, {}, {}, {}, {}, {}};
+    if (!makeHome(h, prefixes, libraries)) {
+        std::fprintf(stderr, "could not make the home\n");
+        return m;
+    }
+    GameSearch::Inputs inputs;
+    inputs.standardDocuments = h.dir.filePath(QStringLiteral("Documents"));
+    inputs.home = h.dir.path();
+    inputs.scanPrefixes = true;
+    if (GameSearch::steamLibraries(inputs.home).size() != libraries + 1) { // and the missing Flatpak root
+        std::fprintf(stderr, "%d libraries: the search sees %lld\n", libraries,
+                     qlonglong(GameSearch::steamLibraries(inputs.home).size()));
+        return m;
+    }
+    std::vector<char> vdfBuffer(64 * 1024);
+    bool checked = true;
+    QString found;
+    m.runs = runTimedPairs(
+        pairs,
+        [&](int) {
+            Times took;
+            GameSearch::Result r;
+            {
+                const CountedStep counted(step);
+                const Stopwatch watch;
+                r = GameSearch::locate(inputs);
+                took = watch.elapsed();
+            }
+            found = r.gameFolder;
+            checked = checked && r.outcome == GameSearch::Outcome::Found && r.gameFolder == h.expected;
+            return took;
+        },
+        [&](int) {
+            Times took;
+            int entries = 0;
+            {
+                const CountedStep counted(step + " floor");
+                const Stopwatch watch;
+                entries = bareReads(h, vdfBuffer);
+                took = watch.elapsed();
+            }
+            checked = checked && entries == h.expectedEntries;
+            return took;
+        });
+    if (!checked) {
+        std::fprintf(stderr, "%s: the search or the listing went wrong (found \"%s\", expected \"%s\")\n",
+                     step.constData(), qPrintable(found), qPrintable(h.expected));
+        return m;
+    }
+    m.ok = true;
+    return m;
+}
+
+std::vector<double> perUnit(const std::vector<double> &values, int units)
+{
+    std::vector<double> out;
+    for (const double v : values)
+        out.push_back(v / units);
+    return out;
 }
 
 } // namespace
@@ -116,54 +254,51 @@ int bareReads(const Home &h)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const BenchArguments args = benchArguments(argc, argv);
-    const int pairs = args.full ? 201 : 41;
+    int runs = 0;
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    const BenchArguments args = benchArguments(int(rest.size()), rest.data());
+    const int pairs = runs > 0 ? runs : args.full ? 201 : 41;
 
     std::printf("The search for the game against bare listings of the same folders, %d pairs each\n", pairs);
     for (const int prefixes : {1, 50, 500}) {
-        Home h{QTemporaryDir(args.folder + QStringLiteral("/bench-XXXXXX")), {}, {}, {}};
-        if (!makeHome(h, prefixes)) {
-            std::fprintf(stderr, "could not make the home\n");
+        const QByteArray step = "search, " + QByteArray::number(prefixes) + " prefixes";
+        const Measured m = measure(args.folder, prefixes, 1, pairs, step);
+        if (!m.ok)
             return 1;
-        }
-        GameSearch::Inputs inputs;
-        inputs.standardDocuments = h.dir.filePath(QStringLiteral("Documents"));
-        inputs.home = h.dir.path();
-        inputs.scanPrefixes = true;
-
-        QElapsedTimer first;
-        first.start();
-        const GameSearch::Result cold = GameSearch::locate(inputs);
-        const double firstMs = double(first.nsecsElapsed()) / 1e6;
-        const int expectedEntries = prefixes * 2 + 1; // two users a prefix, and the game's folder
-        bool checked = true;
-        const PairedRuns runs = runPairs(
-            pairs,
-            [&](int) {
-                QElapsedTimer t;
-                t.start();
-                const GameSearch::Result r = GameSearch::locate(inputs);
-                const double ms = double(t.nsecsElapsed()) / 1e6;
-                checked = checked && r.outcome == GameSearch::Outcome::Found && r.gameFolder == h.expected;
-                return ms;
-            },
-            [&](int) {
-                QElapsedTimer t;
-                t.start();
-                const int entries = bareReads(h);
-                const double ms = double(t.nsecsElapsed()) / 1e6;
-                checked = checked && entries == expectedEntries;
-                return ms;
-            });
-        if (!checked || cold.gameFolder != h.expected) {
-            std::fprintf(stderr, "%d prefixes: the search or the listing went wrong (found \"%s\")\n", prefixes,
-                         qPrintable(cold.gameFolder));
-            return 1;
-        }
-        char what[80];
-        std::snprintf(what, sizeof what, "%d prefix%s (first search %.2f ms)", prefixes, prefixes == 1 ? "" : "es",
-                      firstMs);
-        reportPairs(what, runs, SearchGoal);
+        instructionGoal(step.constData(), PrefixGoal);
+        reportPairs(step.constData(), m.runs, Goal{PrefixGoal, Judged::Processor}, "search / bare listings");
     }
-    return 0; // a figure to read: machines differ
+
+    constexpr int Fewer = 64;
+    constexpr int More = 256; // as many as one library list is read for
+    PairedRuns fewer;
+    for (const int libraries : {Fewer, More}) {
+        const QByteArray step = "search, " + QByteArray::number(libraries) + " Steam libraries";
+        const Measured m = measure(args.folder, 0, libraries, pairs, step);
+        if (!m.ok)
+            return 1;
+        instructionGoal(step.constData(), LibraryGoal);
+        reportPairs(step.constData(), m.runs, Goal{LibraryGoal, Judged::Processor}, "search / bare listings");
+        std::printf("%-50s per library: search %.2f us, floor %.2f us (processor time)\n", "",
+                    median(m.runs.oursCpu) * 1e3 / libraries, median(m.runs.floorCpu) * 1e3 / libraries);
+        if (libraries == Fewer) {
+            fewer = m.runs;
+            continue;
+        }
+        // Pair by pair: what a library costs among 256 against among 64.
+        const std::vector<double> at64 = perUnit(fewer.oursCpu, Fewer);
+        const std::vector<double> at256 = perUnit(m.runs.oursCpu, More);
+        std::vector<double> growth;
+        for (size_t i = 0; i < std::min(at64.size(), at256.size()); ++i)
+            growth.push_back(at256[i] / std::max(at64[i], 1e-9));
+        printGoal("linear: a library's processor time at 256 / at 64 <= 1.20", growth, LinearGoal);
+        std::fflush(stdout);
+    }
+    return benchExitStatus();
 }
