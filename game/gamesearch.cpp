@@ -596,11 +596,13 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
     QStringList paths;
     QSet<QString> seen;
     int depth = 0;
-    QByteArray key;
+    // What the key before a value said; a key is kept only for that.
     bool haveKey = false;
+    bool keyIsPath = false;
+    bool keyIsNumber = false;
     const char *p = text.constData();
     const char *const end = p + text.size();
-    QByteArray value;
+    QByteArray unescaped; // the few strings that hold an escape
     while (p < end && paths.size() < MaxSteamLibraries) {
         const char c = *p;
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
@@ -617,28 +619,32 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
             haveKey = false;
             ++p;
         } else {
-            value.clear();
-            const bool bare = c != '"';
-            if (!bare) {
-                // Most strings hold no escape: taken whole up to the quote or the first backslash.
+            QByteArrayView value;
+            if (c == '"') {
+                // Most strings hold no escape: seen where they are, up to the quote.
                 const char *start = ++p;
                 while (p < end && *p != '"' && *p != '\\')
                     ++p;
-                value.append(start, p - start);
-                for (; p < end && *p != '"'; ++p) {
-                    if (*p != '\\' || p + 1 == end) {
-                        value.append(*p);
-                        continue;
+                if (p < end && *p == '\\') {
+                    unescaped = QByteArray(start, p - start);
+                    for (; p < end && *p != '"'; ++p) {
+                        if (*p != '\\' || p + 1 == end) {
+                            unescaped.append(*p);
+                            continue;
+                        }
+                        const char next = *++p;
+                        if (next == 'n')
+                            unescaped.append('\n');
+                        else if (next == 't')
+                            unescaped.append('\t');
+                        else if (next == '\\' || next == '"')
+                            unescaped.append(next);
+                        else // not an escape: kept as written
+                            unescaped.append('\\').append(next);
                     }
-                    const char next = *++p;
-                    if (next == 'n')
-                        value.append('\n');
-                    else if (next == 't')
-                        value.append('\t');
-                    else if (next == '\\' || next == '"')
-                        value.append(next);
-                    else // not an escape: kept as written
-                        value.append('\\').append(next);
+                    value = unescaped;
+                } else {
+                    value = QByteArrayView(start, p - start);
                 }
                 ++p; // the closing quote, or past the end of an unterminated string
             } else {
@@ -646,22 +652,22 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
                 while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '\f'
                        && *p != '\v' && *p != '{' && *p != '}' && *p != '"')
                     ++p;
-                value = QByteArray(start, p - start);
+                value = QByteArrayView(start, p - start);
                 if (value.startsWith('['))
                     continue; // a condition ("[$LINUX]")
             }
             if (depth > DeepestUsed)
                 continue;
             if (!haveKey) {
-                key = value;
                 haveKey = true;
+                keyIsPath = value.compare("path", Qt::CaseInsensitive) == 0;
+                keyIsNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char k) {
+                    return k >= '0' && k <= '9';
+                });
                 continue;
             }
             haveKey = false;
-            const bool number = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](char k) {
-                return k >= '0' && k <= '9';
-            });
-            if ((depth == 2 && key.compare("path", Qt::CaseInsensitive) == 0) || (depth == 1 && number)) {
+            if ((depth == 2 && keyIsPath) || (depth == 1 && keyIsNumber)) {
                 const QString path = QString::fromUtf8(value);
                 if (QDir::isAbsolutePath(path) && !seen.contains(path)) {
                     seen.insert(path);

@@ -14,8 +14,9 @@
 // listing does not see every folder.
 //
 // Linear: the per-library processor time at 256 libraries against that at 64.
-// Under callgrind (tests/bench/callgrind.sh) each search and floor is counted;
-// (Ir at 256 - Ir at 64) / 192 is the instructions a library costs.
+// Under callgrind (tests/bench/callgrind.sh) each search and floor is counted,
+// and the search's instructions per library judged; (Ir at 256 - Ir at 64) / 192
+// is what one more library costs.
 // Run: tavelin_bench_locator [--full] [--runs N] [scratch folder]
 #include "game/gamesearch.h"
 #include "tests/bench/pairedruns.h"
@@ -24,11 +25,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -38,11 +39,16 @@ namespace {
 constexpr double PrefixGoal = 1.5;  // the search over many prefixes against the bare reads
 constexpr double LibraryGoal = 1.2; // the search over many libraries against the bare reads
 constexpr double LinearGoal = 1.2;  // a library's cost at 256 libraries against that at 64
+// The search's own instructions for each library, the list's text read and the
+// places named included: about 11,000 at 64 and at 256 when linear. (The floor's
+// work is the kernel's, which callgrind does not count: no ratio of instructions
+// says anything here.)
+constexpr double LibraryInstructions = 15000;
 
 // Entries of a folder, not counting hidden ones; -1 when it cannot be read.
-int bareListing(const QByteArray &folder)
+int bareListing(const char *folder)
 {
-    DIR *d = opendir(folder.constData());
+    DIR *d = opendir(folder);
     if (!d)
         return -1;
     int n = 0;
@@ -130,46 +136,93 @@ bool makeHome(Home &h, int prefixes, int libraries)
     return true;
 }
 
+// A path built in place, as a plain C program builds it: no allocation.
+class PathBuffer
+{
+public:
+    size_t size() const { return m_size; }
+    const char *c_str() const { return m_path; }
+    void truncate(size_t size)
+    {
+        m_size = size;
+        m_path[size] = 0;
+    }
+    // False when the path would not fit.
+    bool append(const char *part, size_t length)
+    {
+        if (m_size + length >= sizeof m_path)
+            return false;
+        std::memcpy(m_path + m_size, part, length);
+        truncate(m_size + length);
+        return true;
+    }
+    bool append(const char *part) { return append(part, std::strlen(part)); }
+
+private:
+    char m_path[PATH_MAX] = {};
+    size_t m_size = 0;
+};
+
+// What the floor keeps from one run to the next, as a program would.
+struct FloorBuffers {
+    std::vector<char> vdf = std::vector<char>(64 * 1024);
+    std::vector<std::pair<dev_t, ino_t>> identities;
+    PathBuffer path;
+};
+
 // What the search reads, read bare: the library list once (read whole, as the
-// search does, its paths not taken out of it), a stat of each library into a set
-// of the folders seen, each fixed place, each prefixes folder, each prefix's
-// users folder, each user's two documents folders' "EA Games", and the one
-// game's folder name. Returns the number of entries seen.
-int bareReads(const Home &h, std::vector<char> &vdfBuffer)
+// search does, its paths not taken out of it), a stat of each library, their
+// identities sorted to find any seen twice, each fixed place, each prefixes
+// folder, each prefix's users folder, each user's two documents folders' "EA
+// Games", and the one game's folder name. Returns the number of entries seen.
+int bareReads(const Home &h, FloorBuffers &buffers)
 {
     const int vdf = ::open(h.vdf.constData(), O_RDONLY | O_CLOEXEC);
     if (vdf < 0)
         return -1;
-    ssize_t read = 0;
-    while ((read = ::read(vdf, vdfBuffer.data(), vdfBuffer.size())) > 0) {
+    while (::read(vdf, buffers.vdf.data(), buffers.vdf.size()) > 0) {
     }
     ::close(vdf);
-    std::set<std::pair<dev_t, ino_t>> seen;
+    buffers.identities.clear();
     for (const QByteArray &library : h.libraries) {
         struct stat st;
-        if (::stat(library.constData(), &st) != 0 || !seen.insert({st.st_dev, st.st_ino}).second)
+        if (::stat(library.constData(), &st) != 0)
             return -1;
+        buffers.identities.emplace_back(st.st_dev, st.st_ino);
     }
+    std::sort(buffers.identities.begin(), buffers.identities.end());
+    if (std::adjacent_find(buffers.identities.begin(), buffers.identities.end()) != buffers.identities.end())
+        return -1;
     int entries = 0;
     for (const QByteArray &folder : h.fixedFolders)
-        entries += std::max(0, bareListing(folder));
+        entries += std::max(0, bareListing(folder.constData()));
+    PathBuffer &path = buffers.path;
     for (const QByteArray &compatdata : h.compatdatas) {
-        DIR *d = opendir(compatdata.constData());
+        path.truncate(0);
+        path.append(compatdata.constData(), size_t(compatdata.size()));
+        const size_t compatdataEnd = path.size();
+        DIR *d = opendir(path.c_str());
         if (!d)
             return -1;
         while (const dirent *e = readdir(d)) {
             if (e->d_name[0] == '.')
                 continue;
-            const QByteArray users = compatdata + '/' + e->d_name + "/pfx/drive_c/users";
-            DIR *u = opendir(users.constData());
+            path.truncate(compatdataEnd);
+            if (!path.append("/") || !path.append(e->d_name) || !path.append("/pfx/drive_c/users"))
+                continue;
+            const size_t usersEnd = path.size();
+            DIR *u = opendir(path.c_str());
             if (!u)
                 continue;
             while (const dirent *user = readdir(u)) {
                 if (user->d_name[0] == '.')
                     continue;
                 ++entries;
-                for (const char *documents : {"/Documents/EA Games", "/My Documents/EA Games"})
-                    entries += std::max(0, bareListing(users + '/' + user->d_name + documents));
+                for (const char *documents : {"/Documents/EA Games", "/My Documents/EA Games"}) {
+                    path.truncate(usersEnd);
+                    if (path.append("/") && path.append(user->d_name) && path.append(documents))
+                        entries += std::max(0, bareListing(path.c_str()));
+                }
             }
             closedir(u);
         }
@@ -202,7 +255,7 @@ Measured measure(const QString &scratch, int prefixes, int libraries, int pairs,
                      qlonglong(GameSearch::steamLibraries(inputs.home).size()));
         return m;
     }
-    std::vector<char> vdfBuffer(64 * 1024);
+    FloorBuffers buffers;
     bool checked = true;
     QString found;
     m.runs = runTimedPairs(
@@ -226,7 +279,7 @@ Measured measure(const QString &scratch, int prefixes, int libraries, int pairs,
             {
                 const CountedStep counted(step + " floor");
                 const Stopwatch watch;
-                entries = bareReads(h, vdfBuffer);
+                entries = bareReads(h, buffers);
                 took = watch.elapsed();
             }
             checked = checked && entries == h.expectedEntries;
@@ -271,7 +324,6 @@ int main(int argc, char *argv[])
         const Measured m = measure(args.folder, prefixes, 1, pairs, step);
         if (!m.ok)
             return 1;
-        instructionGoal(step.constData(), PrefixGoal);
         reportPairs(step.constData(), m.runs, Goal{PrefixGoal, Judged::Processor}, "search / bare listings");
     }
 
@@ -283,7 +335,7 @@ int main(int argc, char *argv[])
         const Measured m = measure(args.folder, 0, libraries, pairs, step);
         if (!m.ok)
             return 1;
-        instructionGoal(step.constData(), LibraryGoal);
+        instructionGoal(step.constData(), LibraryInstructions, libraries);
         reportPairs(step.constData(), m.runs, Goal{LibraryGoal, Judged::Processor}, "search / bare listings");
         std::printf("%-50s per library: search %.2f us, floor %.2f us (processor time)\n", "",
                     median(m.runs.oursCpu) * 1e3 / libraries, median(m.runs.floorCpu) * 1e3 / libraries);
