@@ -13,7 +13,7 @@
 // behalf). Fails when the search does not find the one game of each home, or the
 // listing does not see every folder.
 //
-// Linear: the per-library processor time at 256 libraries against that at 64.
+// Linear: what the 192 libraries beyond 64 cost the search, against the floor.
 // Under callgrind (tests/bench/callgrind.sh) each search and floor is counted,
 // and the search's instructions per library judged; (Ir at 256 - Ir at 64) / 192
 // is what one more library costs.
@@ -38,7 +38,7 @@ namespace {
 
 constexpr double PrefixGoal = 1.5;  // the search over many prefixes against the bare reads
 constexpr double LibraryGoal = 1.2; // the search over many libraries against the bare reads
-constexpr double LinearGoal = 1.2;  // a library's cost at 256 libraries against that at 64
+constexpr double LinearGoal = 1.2;  // what 192 more libraries cost, against what they cost the floor
 // The search's own instructions for each library, the list's text read and the
 // places named included: about 11,000 at 64 and at 256 when linear. (The floor's
 // work is the kernel's, which callgrind does not count: no ratio of instructions
@@ -294,14 +294,6 @@ Measured measure(const QString &scratch, int prefixes, int libraries, int pairs,
     return m;
 }
 
-std::vector<double> perUnit(const std::vector<double> &values, int units)
-{
-    std::vector<double> out;
-    for (const double v : values)
-        out.push_back(v / units);
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -343,13 +335,15 @@ int main(int argc, char *argv[])
             fewer = m.runs;
             continue;
         }
-        // Pair by pair: what a library costs among 256 against among 64.
-        const std::vector<double> at64 = perUnit(fewer.oursCpu, Fewer);
-        const std::vector<double> at256 = perUnit(m.runs.oursCpu, More);
+        // Pair by pair: what the 192 libraries more cost the search, against what
+        // they cost the floor. A search that does more for each library the more
+        // there are grows faster than the floor's bare reads.
         std::vector<double> growth;
-        for (size_t i = 0; i < std::min(at64.size(), at256.size()); ++i)
-            growth.push_back(at256[i] / std::max(at64[i], 1e-9));
-        printGoal("linear: a library's processor time at 256 / at 64 <= 1.20", growth, LinearGoal);
+        for (size_t i = 0; i < std::min(fewer.oursCpu.size(), m.runs.oursCpu.size()); ++i)
+            growth.push_back((m.runs.oursCpu[i] - fewer.oursCpu[i])
+                             / std::max(m.runs.floorCpu[i] - fewer.floorCpu[i], 1e-6));
+        printGoal("linear: the 192 more libraries' processor time / the floor's <= 1.20", growth,
+                  LinearGoal);
         std::fflush(stdout);
     }
     return benchExitStatus();
