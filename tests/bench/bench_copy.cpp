@@ -5,13 +5,17 @@
 // returns, and finishFolderSyncs() waits for it).
 //
 // The floor is the plainest durable copy, in this process: a new file beside the
-// target, the bytes copied by the kernel (copy_file_range, or read and write where
-// it cannot), fdatasync, close, rename into place; then, for "until durable",
-// fsync of the folder. It leaves out what the program adds for safety: the
-// checks of the source and the target, a new file without a name until it is
-// complete, the old file's permissions and attributes, and writing back chunk by
-// chunk for the progress. Everything is synced before each run, so that no run
-// pays for another's unwritten pages; every copy is checked byte for byte.
+// target, the bytes copied by the kernel (copy_file_range, or read and write
+// where it cannot) in pieces of 4 MiB, each piece's way to the disk started as
+// soon as it is copied, fdatasync, close, rename into place; then, for "until
+// durable", fsync of the folder. (A copy that leaves the whole file to the last
+// fdatasync waits for the disk after copying instead of while copying: at 200 MB
+// the program beat such a floor by 14 %.) It leaves out what the program adds
+// for safety: the checks of the source and the target, a new file without a
+// name until it is complete, the old file's permissions and attributes, and
+// waiting for each piece before the next, for the progress. Everything is synced
+// before each run, so that no run pays for another's unwritten pages; every copy
+// is checked byte for byte.
 // Judged on wall time: the wait is for the disk.
 // Run: tavelin_bench_copy [--full] [scratch folder]
 // (--full: 200 MB and more pairs; point the folder at btrfs or XFS to see clones.)
@@ -34,6 +38,7 @@
 namespace {
 
 constexpr double CopyGoal = 1.2; // a copy until returned, and until durable, against the floor
+constexpr size_t Piece = 4 << 20;  // the floor's piece, as large as the program's
 
 bool sameBytes(const QString &a, const QString &b)
 {
@@ -48,7 +53,7 @@ bool sameBytes(const QString &a, const QString &b)
 }
 
 // Copies by hand what the kernel would not copy, from where it is.
-bool readAndWrite(int in, int out, std::vector<char> &buffer)
+bool readAndWrite(int in, int out, std::vector<char> &buffer, off_t done)
 {
     for (;;) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
@@ -58,12 +63,14 @@ bool readAndWrite(int in, int out, std::vector<char> &buffer)
             continue;
         if (n < 0)
             return false;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t written = ::write(out, buffer.data() + done, size_t(n - done));
+        for (ssize_t at = 0; at < n;) {
+            const ssize_t written = ::write(out, buffer.data() + at, size_t(n - at));
             if (written <= 0)
                 return false;
-            done += written;
+            at += written;
         }
+        ::sync_file_range(out, done, n, SYNC_FILE_RANGE_WRITE);
+        done += n;
     }
 }
 
@@ -78,15 +85,20 @@ Times plainDurableCopy(const QByteArray &source, const QByteArray &target, const
     const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     bool copied = in >= 0 && out >= 0;
     bool kernel = true;
+    off_t done = 0;
     while (copied && kernel) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, Piece, 0);
         if (n == 0)
             break;
         if (n < 0 && errno != EINTR)
             kernel = false;
+        if (n > 0) {
+            ::sync_file_range(out, done, n, SYNC_FILE_RANGE_WRITE);
+            done += n;
+        }
     }
     if (copied && !kernel)
-        copied = readAndWrite(in, out, buffer);
+        copied = readAndWrite(in, out, buffer, done);
     copied = copied && ::fdatasync(out) == 0;
     if (in >= 0)
         ::close(in);
@@ -164,7 +176,7 @@ int main(int argc, char *argv[])
         finishFolderSyncs();
         ::sync();
     };
-    std::vector<char> buffer(4 << 20);
+    std::vector<char> buffer(Piece);
     // The floor copies what the program copies, to a name of its own in the same folder.
     const auto floorFrom = [&](const QString &from, const QString &target, Returned &returned) {
         return [&, from, target](int run) {
