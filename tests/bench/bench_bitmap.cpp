@@ -5,16 +5,17 @@
 // rename itself survive a crash: the program does that on a worker after the
 // save returns, and finishFolderSyncs() waits for it).
 //
-// The floor is a careful editor: it takes a lock (a lock file beside the target,
-// flock), writes the same bytes to a new file, fdatasync, close, rename, paints
-// the same solid preview into a bare label of the preview's size and runs the
-// event loop until idle; then, for "until durable", fsync of the folder. It leaves
-// out the window's click and colour dialog, the look at the old file for its
-// colour, the new file without a name until it is complete and the old file's
-// permissions and attributes. (The program takes no lock for this file; the
-// floor's costs a few microseconds against milliseconds of disk.) Judged on wall
-// time: the wait is for the disk. Every run's file is checked, and every run
-// starts with nothing of the one before still on its way to the disk.
+// The floor is a careful editor: it makes the same picture in a buffer it
+// keeps, takes a lock (a lock file beside the target, flock), writes the picture
+// to a new file, fdatasync, close, rename, paints the same solid preview into a
+// bare label of the preview's size and runs the event loop until idle; then, for
+// "until durable", fsync of the folder. It leaves out the window's click and
+// colour dialog, the look at the old file for its colour, the new file without a
+// name until it is complete and the old file's permissions and attributes. (The
+// program takes no lock for this file; the floor's costs a few microseconds
+// against milliseconds of disk.) Judged on wall time: the wait is for the disk.
+// Every run's file is checked, and every run starts with nothing of the one
+// before still on its way to the disk.
 // Run: tavelin_bench_bitmap [--full] [scratch folder]
 #include "bodyshop/backgroundbitmap.h"
 #include "files/filewrite.h"
@@ -32,8 +33,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -199,14 +202,30 @@ int main(int argc, char *argv[])
         return took;
     };
     const QByteArray floorPath = QFile::encodeName(game + QStringLiteral("/floor.bmp"));
+    // The floor's picture: the headers once, the pixels of each colour made in a
+    // buffer kept from run to run, one row and then copies of it.
+    QByteArray floorBytes = backgroundBitmapBytes(0);
+    const qsizetype pixelsAt = qFromLittleEndian<quint32>(floorBytes.constData() + 10);
+    const auto floorPicture = [&](quint32 rgb) -> const QByteArray & {
+        char *pixels = floorBytes.data() + pixelsAt;
+        const qsizetype row = qsizetype(BackgroundWidth) * 3;
+        for (qsizetype x = 0; x < row; x += 3) {
+            pixels[x] = char(rgb >> 16 & 0xFF);
+            pixels[x + 1] = char(rgb >> 8 & 0xFF);
+            pixels[x + 2] = char(rgb & 0xFF);
+        }
+        for (char *at = pixels + row; at < floorBytes.data() + floorBytes.size(); at += row)
+            std::memcpy(at, pixels, size_t(row));
+        return floorBytes;
+    };
     const auto floor = [&](int run) {
         const quint32 rgb = colourOf(run);
-        const QByteArray bytes = backgroundBitmapBytes(rgb);
+        const QByteArray expectedBytes = backgroundBitmapBytes(rgb);
         const int before = bareCounter.paints;
         finishFolderSyncs();
         ::sync();
         const Stopwatch watch;
-        bool ok = carefulWrite(floorPath, bytes);
+        bool ok = carefulWrite(floorPath, floorPicture(rgb));
         QPixmap solid(bare.size());
         solid.fill(colorOf(rgb));
         bare.setPixmap(solid);
@@ -214,7 +233,7 @@ int main(int argc, char *argv[])
         ok = syncFolderOf(floorPath) && ok;
         const Times took = watch.elapsed();
         if (!ok || bareCounter.paints == before || !shows(bare, colorOf(rgb))
-            || readFile(QFile::decodeName(floorPath)) != bytes)
+            || readFile(QFile::decodeName(floorPath)) != expectedBytes)
             ++failures;
         return took;
     };
@@ -242,13 +261,13 @@ int main(int argc, char *argv[])
             return took;
         },
         [&](int run) {
-            const QByteArray bytes = backgroundBitmapBytes(colourOf(run));
+            const QByteArray expectedBytes = backgroundBitmapBytes(colourOf(run));
             finishFolderSyncs();
             ::sync();
             const Stopwatch watch;
-            const bool ok = carefulWrite(floorPath, bytes);
+            const bool ok = carefulWrite(floorPath, floorPicture(colourOf(run)));
             const Times took = watch.elapsed();
-            if (!ok || readFile(QFile::decodeName(floorPath)) != bytes)
+            if (!ok || readFile(QFile::decodeName(floorPath)) != expectedBytes)
                 ++failures;
             return took;
         });
