@@ -15,7 +15,8 @@
 // program takes no lock for this file; the floor's costs a few microseconds
 // against milliseconds of disk.) Judged on wall time: the wait is for the disk.
 // Every run's file is checked, and every run starts with nothing of the one
-// before still on its way to the disk.
+// before still on its way to the disk. Under callgrind (tests/bench/callgrind.sh)
+// the click until durable and its floor are counted.
 // Run: tavelin_bench_bitmap [--full] [scratch folder]
 #include "bodyshop/backgroundbitmap.h"
 #include "files/filewrite.h"
@@ -190,11 +191,15 @@ int main(int argc, char *argv[])
         const int before = counter.paints;
         finishFolderSyncs();
         ::sync(); // nothing of the run before still on its way to the disk
-        const Stopwatch watch;
-        QTest::mouseClick(changeColour, Qt::LeftButton);
-        idle.ours[size_t(run)] = untilIdle(tally, watch);
-        finishFolderSyncs();
-        const Times took = watch.elapsed();
+        Times took;
+        {
+            const CountedStep counted("Change Colour");
+            const Stopwatch watch;
+            QTest::mouseClick(changeColour, Qt::LeftButton);
+            idle.ours[size_t(run)] = untilIdle(tally, watch);
+            finishFolderSyncs();
+            took = watch.elapsed();
+        }
         // What the player sees and what the game reads.
         if (counter.paints == before || !shows(*preview, colorOf(rgb))
             || !checkBitmap(readFile(background), rgb).isEmpty() || !dialogs.messages.isEmpty())
@@ -224,14 +229,19 @@ int main(int argc, char *argv[])
         const int before = bareCounter.paints;
         finishFolderSyncs();
         ::sync();
-        const Stopwatch watch;
-        bool ok = carefulWrite(floorPath, floorPicture(rgb));
-        QPixmap solid(bare.size());
-        solid.fill(colorOf(rgb));
-        bare.setPixmap(solid);
-        idle.floor[size_t(run)] = untilIdle(tally, watch);
-        ok = syncFolderOf(floorPath) && ok;
-        const Times took = watch.elapsed();
+        Times took;
+        bool ok = false;
+        {
+            const CountedStep counted("Change Colour floor");
+            const Stopwatch watch;
+            ok = carefulWrite(floorPath, floorPicture(rgb));
+            QPixmap solid(bare.size());
+            solid.fill(colorOf(rgb));
+            bare.setPixmap(solid);
+            idle.floor[size_t(run)] = untilIdle(tally, watch);
+            ok = syncFolderOf(floorPath) && ok;
+            took = watch.elapsed();
+        }
         if (!ok || bareCounter.paints == before || !shows(bare, colorOf(rgb))
             || readFile(QFile::decodeName(floorPath)) != expectedBytes)
             ++failures;
