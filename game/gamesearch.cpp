@@ -178,6 +178,10 @@ struct FolderIdentity {
     QString path; // a missing folder's clean spelling; elsewhere than Unix, the canonical path
 
     friend bool operator==(const FolderIdentity &, const FolderIdentity &) = default;
+    friend size_t qHash(const FolderIdentity &id, size_t seed = 0)
+    {
+        return qHashMulti(seed, id.exists, id.device, id.inode, id.path);
+    }
 };
 
 FolderIdentity identity(const NativePath &path)
@@ -200,11 +204,24 @@ FolderIdentity identity(const NativePath &path)
     return id;
 }
 
-void appendOnce(QStringList &list, const QString &path)
+// A list without repeats, in the order of first appearance: a search of many
+// Steam libraries names hundreds of places.
+class OnceList
 {
-    if (!path.isEmpty() && !list.contains(path))
-        list.append(path);
-}
+public:
+    void append(const QString &path)
+    {
+        if (path.isEmpty() || m_seen.contains(path))
+            return;
+        m_seen.insert(path);
+        m_list.append(path);
+    }
+    const QStringList &list() const { return m_list; }
+
+private:
+    QStringList m_list;
+    QSet<QString> m_seen;
+};
 
 struct PrefixScan {
     QStringList places;
@@ -254,25 +271,28 @@ QList<NativePath> nativeSteamLibraries(const QString &home)
         return {};
     const NativePath nativeHome = nativePath(home);
     QList<NativePath> libraries;
-    QList<NativePath> spellings; // every path looked at, with its identity at the same place
-    QList<FolderIdentity> seen;
+    QSet<NativePath> spellings; // every path looked at
+    QSet<FolderIdentity> seen;  // and the folders they named
     // True when the library was not seen before, under any spelling. The library
     // lists usually name a root again: its spelling is known, and not looked up twice.
-    const auto add = [&](const NativePath &library) {
+    const auto add = [&](const NativePath &library, bool *exists = nullptr) {
         if (spellings.contains(library))
             return false;
+        spellings.insert(library);
         const FolderIdentity id = identity(library);
-        const bool isNew = !seen.contains(id);
-        spellings.append(library);
-        seen.append(id);
-        if (isNew)
-            libraries.append(library);
-        return isNew;
+        if (exists)
+            *exists = id.exists;
+        if (seen.contains(id))
+            return false;
+        seen.insert(id);
+        libraries.append(library);
+        return true;
     };
     QList<NativePath> roots;
     for (const char *root : {".steam/steam", ".local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam"}) {
         const NativePath path = joinNative(nativeHome, root);
-        if (add(path) && seen.constLast().exists) // a missing root has no library list
+        bool exists = false;
+        if (add(path, &exists) && exists) // a missing root has no library list
             roots.append(path);
     }
     for (const NativePath &root : roots) {
@@ -338,12 +358,12 @@ QStringList newestFirst(const QStringList &folders)
         QDateTime modified;
     };
     QList<Entry> entries;
-    QList<FolderIdentity> seen;
+    QSet<FolderIdentity> seen;
     for (const QString &f : folders) {
         const FolderIdentity id = identity(nativePath(f));
         if (seen.contains(id))
             continue;
-        seen.append(id);
+        seen.insert(id);
         entries.append({f, QFileInfo(f).lastModified()});
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -440,9 +460,10 @@ Inputs inputsFromEnvironment(const QString &commandLineGameFolder)
     return inputs;
 }
 
-Result locate(const Inputs &inputs)
+namespace {
+// The search of locate(); `lookedIn` gathers the places it looked in.
+void search(const Inputs &inputs, Result &result, OnceList &lookedIn)
 {
-    Result result;
     // One source's game folders: one is used, several are asked about.
     const auto take = [&result](const QStringList &found, Source source) {
         if (found.isEmpty())
@@ -460,7 +481,7 @@ Result locate(const Inputs &inputs)
     const auto single = [&](const QString &gameFolder, Source source) {
         if (gameFolder.isEmpty())
             return false;
-        appendOnce(result.lookedIn, gameFolder);
+        lookedIn.append(gameFolder);
         if (!QFileInfo(gameFolder).isDir())
             return false;
         result.outcome = Outcome::Found;
@@ -470,26 +491,35 @@ Result locate(const Inputs &inputs)
     };
     if (single(inputs.commandLineGameFolder, Source::CommandLine)
         || single(inputs.rememberedGameFolder, Source::Remembered))
-        return result;
+        return;
     if (!inputs.standardDocuments.isEmpty()) {
-        appendOnce(result.lookedIn, inputs.standardDocuments);
+        lookedIn.append(inputs.standardDocuments);
         if (take(gameFoldersIn(inputs.standardDocuments), Source::Standard))
-            return result;
+            return;
     }
     if (inputs.scanMacFolders) {
         for (const QString &folder : macFolders(inputs.home))
-            appendOnce(result.lookedIn, folder);
+            lookedIn.append(folder);
         if (take(macGameFolders(inputs.home), Source::Mac))
-            return result;
+            return;
     }
     if (!inputs.scanPrefixes)
-        return result;
+        return;
 
     const PrefixScan scan = scanPrefixes(inputs.home, inputs.winePrefix);
     for (const QString &place : scan.places)
-        appendOnce(result.lookedIn, place);
+        lookedIn.append(place);
     result.prefixCount = scan.prefixCount;
     take(scan.found, Source::WinePrefix);
+}
+} // namespace
+
+Result locate(const Inputs &inputs)
+{
+    Result result;
+    OnceList lookedIn;
+    search(inputs, result, lookedIn);
+    result.lookedIn = lookedIn.list();
     return result;
 }
 
@@ -566,11 +596,13 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
     QStringList paths;
     QSet<QString> seen;
     int depth = 0;
-    QByteArray key;
+    // What the key before a value said; a key is kept only for that.
     bool haveKey = false;
+    bool keyIsPath = false;
+    bool keyIsNumber = false;
     const char *p = text.constData();
     const char *const end = p + text.size();
-    QByteArray value;
+    QByteArray unescaped; // the few strings that hold an escape
     while (p < end && paths.size() < MaxSteamLibraries) {
         const char c = *p;
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
@@ -587,28 +619,32 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
             haveKey = false;
             ++p;
         } else {
-            value.clear();
-            const bool bare = c != '"';
-            if (!bare) {
-                // Most strings hold no escape: taken whole up to the quote or the first backslash.
+            QByteArrayView value;
+            if (c == '"') {
+                // Most strings hold no escape: seen where they are, up to the quote.
                 const char *start = ++p;
                 while (p < end && *p != '"' && *p != '\\')
                     ++p;
-                value.append(start, p - start);
-                for (; p < end && *p != '"'; ++p) {
-                    if (*p != '\\' || p + 1 == end) {
-                        value.append(*p);
-                        continue;
+                if (p < end && *p == '\\') {
+                    unescaped = QByteArray(start, p - start);
+                    for (; p < end && *p != '"'; ++p) {
+                        if (*p != '\\' || p + 1 == end) {
+                            unescaped.append(*p);
+                            continue;
+                        }
+                        const char next = *++p;
+                        if (next == 'n')
+                            unescaped.append('\n');
+                        else if (next == 't')
+                            unescaped.append('\t');
+                        else if (next == '\\' || next == '"')
+                            unescaped.append(next);
+                        else // not an escape: kept as written
+                            unescaped.append('\\').append(next);
                     }
-                    const char next = *++p;
-                    if (next == 'n')
-                        value.append('\n');
-                    else if (next == 't')
-                        value.append('\t');
-                    else if (next == '\\' || next == '"')
-                        value.append(next);
-                    else // not an escape: kept as written
-                        value.append('\\').append(next);
+                    value = unescaped;
+                } else {
+                    value = QByteArrayView(start, p - start);
                 }
                 ++p; // the closing quote, or past the end of an unterminated string
             } else {
@@ -616,22 +652,22 @@ QStringList libraryPathsFromVdf(const QByteArray &text)
                 while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != '\f'
                        && *p != '\v' && *p != '{' && *p != '}' && *p != '"')
                     ++p;
-                value = QByteArray(start, p - start);
+                value = QByteArrayView(start, p - start);
                 if (value.startsWith('['))
                     continue; // a condition ("[$LINUX]")
             }
             if (depth > DeepestUsed)
                 continue;
             if (!haveKey) {
-                key = value;
                 haveKey = true;
+                keyIsPath = value.compare("path", Qt::CaseInsensitive) == 0;
+                keyIsNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char k) {
+                    return k >= '0' && k <= '9';
+                });
                 continue;
             }
             haveKey = false;
-            const bool number = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](char k) {
-                return k >= '0' && k <= '9';
-            });
-            if ((depth == 2 && key.compare("path", Qt::CaseInsensitive) == 0) || (depth == 1 && number)) {
+            if ((depth == 2 && keyIsPath) || (depth == 1 && keyIsNumber)) {
                 const QString path = QString::fromUtf8(value);
                 if (QDir::isAbsolutePath(path) && !seen.contains(path)) {
                     seen.insert(path);

@@ -511,6 +511,68 @@ private slots:
         QCOMPARE(libraryPathsFromVdf(twice + "}").size(), MaxSteamLibraries);
     }
 
+    void manyLibrariesEachOnceInTheOrderFirstNamed()
+    {
+        // Two library lists (the native client's and the Flatpak one's) naming
+        // hundreds of libraries: some through a link before their own name, some
+        // missing and named again with a trailing slash, and the second list
+        // repeating much of the first. Each library counts once, where first named.
+        FixtureHome f;
+        f.mkdir(QStringLiteral(".steam"));
+        f.mkdir(QStringLiteral(".local/share/Steam/steamapps"));
+        QVERIFY(QFile::link(f.at(QStringLiteral(".local/share/Steam")), f.at(QStringLiteral(".steam/steam"))));
+        const QString flatpakRoot = QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam");
+        const auto entry = [](int number, const QString &path) {
+            return QStringLiteral("\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t}\n").arg(number).arg(path).toUtf8();
+        };
+        QStringList expected = f.at({QStringLiteral(".steam/steam"), flatpakRoot});
+        QByteArray native = "\"libraryfolders\"\n{\n" + entry(0, f.at(QStringLiteral(".local/share/Steam")));
+        QByteArray again;
+        for (int i = 0; i < 200; ++i) {
+            const QString library = f.at(QStringLiteral("mnt/lib%1").arg(i));
+            if (i % 10 == 5) {
+                const QString missing = f.at(QStringLiteral("mnt/gone%1").arg(i));
+                native += entry(i + 1, missing);
+                again += entry(i + 300, missing + QLatin1Char('/'));
+                expected << missing;
+                continue;
+            }
+            f.mkdir(QStringLiteral("mnt/lib%1").arg(i));
+            if (i % 10 == 3) {
+                const QString alias = f.at(QStringLiteral("mnt/alias%1").arg(i));
+                QVERIFY(QFile::link(library, alias));
+                native += entry(i + 1, alias);
+                again += entry(i + 300, library);
+                expected << alias;
+                continue;
+            }
+            native += entry(i + 1, library);
+            expected << library;
+        }
+        f.write(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf"), native + again + "}\n");
+        QByteArray flatpak = "\"libraryfolders\"\n{\n" + entry(0, f.at(QStringLiteral(".steam/steam")));
+        for (int i = 199; i >= 150; --i)
+            flatpak += entry(200 - i, f.at((i % 10 == 5 ? QStringLiteral("mnt/gone%1") : QStringLiteral("mnt/lib%1")).arg(i)));
+        for (int i = 200; i < 220; ++i) {
+            f.mkdir(QStringLiteral("mnt/lib%1").arg(i));
+            flatpak += entry(i, f.at(QStringLiteral("mnt/lib%1").arg(i)));
+            expected << f.at(QStringLiteral("mnt/lib%1").arg(i));
+        }
+        f.write(flatpakRoot + QStringLiteral("/steamapps/libraryfolders.vdf"), flatpak + "}\n");
+
+        QCOMPARE(steamLibraries(f.home()), expected);
+        // Each is looked in once, in the same order, and no place is named twice.
+        const Result result = GameSearch::locate(f.inputs());
+        QCOMPARE(result.outcome, Outcome::NothingFound);
+        QStringList compatdata;
+        for (const QString &library : expected)
+            compatdata << library + QStringLiteral("/steamapps/compatdata");
+        QCOMPARE(result.lookedIn.mid(2, compatdata.size()), compatdata);
+        QStringList once = result.lookedIn;
+        once.removeDuplicates();
+        QCOMPARE(once, result.lookedIn);
+    }
+
     void sameGameThroughLinksCountsOnce()
     {
         // "My Documents" as a link to "Documents", as Wine made it for a while.
@@ -573,6 +635,9 @@ private slots:
                                       << QStringList{"/mnt/old"};
         QTest::newRow("escapes") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/mnt/a \\\"b\\\" back\\\\slash\\q\" } }")
                                  << QStringList{"/mnt/a \"b\" back\\slash\\q"};
+        QTest::newRow("escapes in keys and paths alike")
+            << QByteArray("\"libraryfolders\" { \"0\" { \"pa\\th\" \"/no\" \"path\" \"/n\\tt\" } \"1\" { \"path\" \"/ok\" } }")
+            << QStringList{"/n\tt", "/ok"};
         QTest::newRow("comments, conditions, bare words")
             << QByteArray("// written by Steam\nlibraryfolders\n{\n 0 { path /mnt/bare [$LINUX] }\n"
                           " \"1\" { \"path\" \"/mnt/x // not a comment\" }\n}\n")

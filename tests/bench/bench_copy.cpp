@@ -1,9 +1,25 @@
-// Import and Export of a large file as the player waits for them: the copy until
-// the new file is on the disk in its place. The floor is as durable: cp, then a
-// sync of that file. Everything is synced before each run, so that no run pays
-// for another's unwritten pages; every copy is checked byte for byte.
+// Import and Export of a large file as the player waits for them, to two points:
+// until the program returns (the new file's bytes on the disk and the file in its
+// place: what the player sees), and until durable (the folder synced too, so that
+// the rename itself survives a crash: the program does that on a worker after it
+// returns, and finishFolderSyncs() waits for it).
+//
+// The floor is the plainest durable copy, in this process: a new file beside the
+// target, the bytes copied by the kernel (copy_file_range, or read and write
+// where it cannot) in pieces of 4 MiB, each piece's way to the disk started as
+// soon as it is copied, fdatasync, close, rename into place; then, for "until
+// durable", fsync of the folder. (A copy that leaves the whole file to the last
+// fdatasync waits for the disk after copying instead of while copying: at 200 MB
+// the program beat such a floor by 14 %.) It leaves out what the program adds
+// for safety: the checks of the source and the target, a new file without a
+// name until it is complete, the old file's permissions and attributes, and
+// waiting for each piece before the next, for the progress. Everything is synced
+// before each run, so that no run pays for another's unwritten pages; every copy
+// is checked byte for byte.
+// Judged on wall time: the wait is for the disk.
 // Run: tavelin_bench_copy [--full] [scratch folder]
 // (--full: 200 MB and more pairs; point the folder at btrfs or XFS to see clones.)
+#include "files/filewrite.h"
 #include "media/filecopy.h"
 #include "media/importrules.h"
 
@@ -11,15 +27,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr double CopyGoal = 1.2; // a copy until returned, and until durable, against the floor
+constexpr size_t Piece = 4 << 20;  // the floor's piece, as large as the program's
 
 bool sameBytes(const QString &a, const QString &b)
 {
@@ -33,17 +52,92 @@ bool sameBytes(const QString &a, const QString &b)
     return true;
 }
 
-QByteArray quoted(const QString &path)
+// Copies by hand what the kernel would not copy, from where it is.
+bool readAndWrite(int in, int out, std::vector<char> &buffer, off_t done)
 {
-    return '\'' + QFile::encodeName(path) + '\'';
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        for (ssize_t at = 0; at < n;) {
+            const ssize_t written = ::write(out, buffer.data() + at, size_t(n - at));
+            if (written <= 0)
+                return false;
+            at += written;
+        }
+        ::sync_file_range(out, done, n, SYNC_FILE_RANGE_WRITE);
+        done += n;
+    }
 }
 
-double childrenCpuMs()
+// The floor: returns the time until durable, and in `returned` the time when the
+// file was in its place.
+Times plainDurableCopy(const QByteArray &source, const QByteArray &target, const QByteArray &folder,
+                       std::vector<char> &buffer, Times *returned, bool *ok)
 {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    const QByteArray temporary = target + ".new";
+    const Stopwatch watch;
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool copied = in >= 0 && out >= 0;
+    bool kernel = true;
+    off_t done = 0;
+    while (copied && kernel) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, Piece, 0);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            kernel = false;
+        if (n > 0) {
+            ::sync_file_range(out, done, n, SYNC_FILE_RANGE_WRITE);
+            done += n;
+        }
+    }
+    if (copied && !kernel)
+        copied = readAndWrite(in, out, buffer, done);
+    copied = copied && ::fdatasync(out) == 0;
+    if (in >= 0)
+        ::close(in);
+    if (out >= 0)
+        copied = ::close(out) == 0 && copied;
+    copied = copied && ::rename(temporary.constData(), target.constData()) == 0;
+    *returned = watch.elapsed();
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    copied = copied && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    *ok = copied;
+    return watch.elapsed();
+}
+
+// The pairs of one run, and their times until the program returned, which
+// runTimedPairs() does not see: laid out as it lays out the others.
+struct Returned {
+    std::vector<Times> ours;
+    std::vector<Times> floor;
+};
+
+PairedRuns returnedPairs(const Returned &r)
+{
+    PairedRuns runs;
+    for (size_t i = 0; i < r.ours.size(); ++i) {
+        if (i == 0) {
+            runs.coldOurs = r.ours[0];
+            runs.coldFloor = r.floor[0];
+            runs.hasCold = true;
+            continue;
+        }
+        runs.ours.push_back(r.ours[i].wall);
+        runs.floor.push_back(r.floor[i].wall);
+        runs.ratios.push_back(r.ours[i].wall / std::max(r.floor[i].wall, 1e-6));
+        runs.oursCpu.push_back(r.ours[i].cpu);
+        runs.floorCpu.push_back(r.floor[i].cpu);
+    }
+    return runs;
 }
 
 } // namespace
@@ -75,36 +169,41 @@ int main(int argc, char *argv[])
     }
     const QString imported = station + QStringLiteral("/Big Movie.avi");
     const QString exported = scratch.filePath(QStringLiteral("exported.avi"));
-    const QString floorCopy = scratch.filePath(QStringLiteral("cp.avi"));
-    const QByteArray cp = "cp -f " + quoted(source) + ' ' + quoted(floorCopy) + " && sync "
-        + quoted(floorCopy);
 
     bool ok = true;
     const auto prepare = [](const QString &target) {
         QFile::remove(target);
+        finishFolderSyncs();
         ::sync();
     };
-    const auto floor = [&](int) {
-        prepare(floorCopy);
-        // The processor time of cp and sync is their own, not this process's.
-        const double childrenBefore = childrenCpuMs();
-        const Stopwatch watch;
-        const int status = std::system(cp.constData());
-        Times took = watch.elapsed();
-        took.cpu += childrenCpuMs() - childrenBefore;
-        if (status != 0 || !sameBytes(source, floorCopy)) {
-            std::fprintf(stderr, "FAILED: cp and sync\n");
-            ok = false;
-        }
-        return took;
+    std::vector<char> buffer(Piece);
+    // The floor copies what the program copies, to a name of its own in the same folder.
+    const auto floorFrom = [&](const QString &from, const QString &target, Returned &returned) {
+        return [&, from, target](int run) {
+            const QString copy = QFileInfo(target).absolutePath() + QStringLiteral("/floor copy.avi");
+            prepare(copy);
+            bool copied = false;
+            Times atReturn;
+            const Times took = plainDurableCopy(QFile::encodeName(from), QFile::encodeName(copy),
+                                                QFile::encodeName(QFileInfo(copy).absolutePath()), buffer,
+                                                &atReturn, &copied);
+            returned.floor[size_t(run)] = atReturn;
+            if (!copied || !sameBytes(from, copy)) {
+                std::fprintf(stderr, "FAILED: the floor's copy to %s\n", qPrintable(copy));
+                ok = false;
+            }
+            return took;
+        };
     };
-    const auto ours = [&](const QString &target, auto copy) {
-        return [&, target, copy](int) {
+    const auto ours = [&](const QString &from, const QString &target, auto copy, Returned &returned) {
+        return [&, from, target, copy](int run) {
             prepare(target);
             const Stopwatch watch;
             const CopyResult result = copy();
+            returned.ours[size_t(run)] = watch.elapsed();
+            finishFolderSyncs();
             const Times took = watch.elapsed();
-            if (result.status != CopyResult::Copied || !sameBytes(source, target)) {
+            if (result.status != CopyResult::Copied || !sameBytes(from, target)) {
                 std::fprintf(stderr, "FAILED: copy to %s: %s\n", qPrintable(target),
                              qPrintable(result.reason));
                 ok = false;
@@ -112,19 +211,25 @@ int main(int argc, char *argv[])
             return took;
         };
     };
+    const auto measure = [&](const char *name, const QString &from, const QString &target, auto copy) {
+        Returned returned{std::vector<Times>(size_t(pairs) + 1), std::vector<Times>(size_t(pairs) + 1)};
+        const PairedRuns durable = runTimedPairs(pairs, ours(from, target, copy, returned),
+                                                 floorFrom(from, target, returned));
+        if (!ok)
+            return false;
+        char what[96];
+        std::snprintf(what, sizeof what, "%s of %d MB, until returned", name, megabytes);
+        reportPairs(what, returnedPairs(returned), Goal{CopyGoal, Judged::Wall}, "copy / plain copy");
+        std::snprintf(what, sizeof what, "%s of %d MB, until durable", name, megabytes);
+        reportPairs(what, durable, Goal{CopyGoal, Judged::Wall}, "copy / plain copy");
+        return true;
+    };
 
-    char what[80];
-    std::snprintf(what, sizeof what, "Import of %d MB (cp && sync)", megabytes);
-    const PairedRuns import = runTimedPairs(
-        pairs, ours(imported, [&] { return copyIntoStation({QFile::encodeName(source), imported}); }), floor);
-    if (!ok)
+    std::printf("Copies against a plain durable copy in this process, %d pairs each\n", pairs);
+    if (!measure("Import", source, imported,
+                 [&] { return copyIntoStation({QFile::encodeName(source), imported}); }))
         return 1;
-    reportPairs(what, import, Goal{1.0, Judged::Wall});
-    std::snprintf(what, sizeof what, "Export of %d MB (cp && sync)", megabytes);
-    const PairedRuns exporting = runTimedPairs(
-        pairs, ours(exported, [&] { return copyFileReplacing(imported, exported); }), floor);
-    if (!ok)
+    if (!measure("Export", imported, exported, [&] { return copyFileReplacing(imported, exported); }))
         return 1;
-    reportPairs(what, exporting, Goal{1.0, Judged::Wall});
     return benchExitStatus();
 }
