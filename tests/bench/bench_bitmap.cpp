@@ -97,32 +97,6 @@ bool syncFolderOf(const QByteArray &path)
     return synced;
 }
 
-// The times until idle of one pairing, which runTimedPairs() sees only as the
-// times until durable: laid out as it lays out the others.
-struct IdleTimes {
-    std::vector<Times> ours;
-    std::vector<Times> floor;
-};
-
-PairedRuns idlePairs(const IdleTimes &t)
-{
-    PairedRuns runs;
-    for (size_t i = 0; i < t.ours.size(); ++i) {
-        if (i == 0) {
-            runs.coldOurs = t.ours[0];
-            runs.coldFloor = t.floor[0];
-            runs.hasCold = true;
-            continue;
-        }
-        runs.ours.push_back(t.ours[i].wall);
-        runs.floor.push_back(t.floor[i].wall);
-        runs.ratios.push_back(t.ours[i].wall / std::max(t.floor[i].wall, 1e-6));
-        runs.oursCpu.push_back(t.ours[i].cpu);
-        runs.floorCpu.push_back(t.floor[i].cpu);
-    }
-    return runs;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -184,7 +158,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     EventTally tally;
     untilIdle(tally, Stopwatch());
-    IdleTimes idle{std::vector<Times>(size_t(pairs) + 1), std::vector<Times>(size_t(pairs) + 1)};
+    EarlierPoint idle(pairs);
     const auto ours = [&](int run) {
         const quint32 rgb = colourOf(run);
         dialogs.colorAnswers.enqueue({true, rgb});
@@ -251,7 +225,7 @@ int main(int argc, char *argv[])
     const PairedRuns durable = runTimedPairs(pairs, ours, floor);
     if (failures)
         return failed("a colour was not written or not shown");
-    reportPairs("Change Colour, until idle", idlePairs(idle), Goal{IdleGoal, Judged::Wall},
+    reportPairs("Change Colour, until idle", idle.pairs(), Goal{IdleGoal, Judged::Wall},
                 "Change Colour / careful editor");
     reportPairs("Change Colour, until durable", durable, Goal{DurableGoal, Judged::Wall},
                 "Change Colour / careful editor");

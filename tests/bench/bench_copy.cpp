@@ -114,32 +114,6 @@ Times plainDurableCopy(const QByteArray &source, const QByteArray &target, const
     return watch.elapsed();
 }
 
-// The pairs of one run, and their times until the program returned, which
-// runTimedPairs() does not see: laid out as it lays out the others.
-struct Returned {
-    std::vector<Times> ours;
-    std::vector<Times> floor;
-};
-
-PairedRuns returnedPairs(const Returned &r)
-{
-    PairedRuns runs;
-    for (size_t i = 0; i < r.ours.size(); ++i) {
-        if (i == 0) {
-            runs.coldOurs = r.ours[0];
-            runs.coldFloor = r.floor[0];
-            runs.hasCold = true;
-            continue;
-        }
-        runs.ours.push_back(r.ours[i].wall);
-        runs.floor.push_back(r.floor[i].wall);
-        runs.ratios.push_back(r.ours[i].wall / std::max(r.floor[i].wall, 1e-6));
-        runs.oursCpu.push_back(r.ours[i].cpu);
-        runs.floorCpu.push_back(r.floor[i].cpu);
-    }
-    return runs;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,7 +152,7 @@ int main(int argc, char *argv[])
     };
     std::vector<char> buffer(Piece);
     // The floor copies what the program copies, to a name of its own in the same folder.
-    const auto floorFrom = [&](const QString &from, const QString &target, Returned &returned) {
+    const auto floorFrom = [&](const QString &from, const QString &target, EarlierPoint &returned) {
         return [&, from, target](int run) {
             const QString copy = QFileInfo(target).absolutePath() + QStringLiteral("/floor copy.avi");
             prepare(copy);
@@ -195,7 +169,7 @@ int main(int argc, char *argv[])
             return took;
         };
     };
-    const auto ours = [&](const QString &from, const QString &target, auto copy, Returned &returned) {
+    const auto ours = [&](const QString &from, const QString &target, auto copy, EarlierPoint &returned) {
         return [&, from, target, copy](int run) {
             prepare(target);
             const Stopwatch watch;
@@ -212,14 +186,14 @@ int main(int argc, char *argv[])
         };
     };
     const auto measure = [&](const char *name, const QString &from, const QString &target, auto copy) {
-        Returned returned{std::vector<Times>(size_t(pairs) + 1), std::vector<Times>(size_t(pairs) + 1)};
+        EarlierPoint returned(pairs);
         const PairedRuns durable = runTimedPairs(pairs, ours(from, target, copy, returned),
                                                  floorFrom(from, target, returned));
         if (!ok)
             return false;
         char what[96];
         std::snprintf(what, sizeof what, "%s of %d MB, until returned", name, megabytes);
-        reportPairs(what, returnedPairs(returned), Goal{CopyGoal, Judged::Wall}, "copy / plain copy");
+        reportPairs(what, returned.pairs(), Goal{CopyGoal, Judged::Wall}, "copy / plain copy");
         std::snprintf(what, sizeof what, "%s of %d MB, until durable", name, megabytes);
         reportPairs(what, durable, Goal{CopyGoal, Judged::Wall}, "copy / plain copy");
         return true;

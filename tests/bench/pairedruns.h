@@ -249,6 +249,39 @@ PairedRuns runTimedPairs(int pairs, Ours ours, Floor floor)
     return runs;
 }
 
+// A second point in time of each run, taken before the one the run returns (the
+// save returned, the window idle, while the run goes on until durable):
+// recorded by the runs themselves, run by run, cold run first, and laid out
+// as runTimedPairs() lays out the others.
+struct EarlierPoint {
+    explicit EarlierPoint(int pairs)
+        : ours(size_t(pairs) + 1)
+        , floor(size_t(pairs) + 1)
+    {
+    }
+    std::vector<Times> ours;
+    std::vector<Times> floor;
+
+    PairedRuns pairs() const
+    {
+        PairedRuns runs;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            if (i == 0) {
+                runs.coldOurs = ours[0];
+                runs.coldFloor = floor[0];
+                runs.hasCold = true;
+                continue;
+            }
+            runs.ours.push_back(ours[i].wall);
+            runs.floor.push_back(floor[i].wall);
+            runs.ratios.push_back(ours[i].wall / std::max(floor[i].wall, 1e-6));
+            runs.oursCpu.push_back(ours[i].cpu);
+            runs.floorCpu.push_back(floor[i].cpu);
+        }
+        return runs;
+    }
+};
+
 // Which clock a goal is judged on: processor time where the work is the
 // process's own (a busy machine leaves it alone), wall time where the wait is
 // for the disk.
