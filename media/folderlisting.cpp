@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -27,20 +28,46 @@ inline char16_t lowerAscii(unsigned char c)
     return c - unsigned('A') < 26u ? char16_t(c | 0x20) : char16_t(c);
 }
 
+// `suffix` is lowered already.
 bool endsWithIgnoringCase(const char *name, std::size_t size, QByteArrayView suffix)
 {
     if (size < std::size_t(suffix.size()))
         return false;
     const char *tail = name + size - std::size_t(suffix.size());
     for (qsizetype i = 0; i < suffix.size(); ++i)
-        if (lowerAscii(uchar(tail[i])) != lowerAscii(uchar(suffix[i])))
+        if (lowerAscii(uchar(tail[i])) != uchar(suffix[i]))
             return false;
     return true;
 }
 
+QByteArray loweredAscii(QByteArrayView bytes)
+{
+    QByteArray lowered(bytes.data(), bytes.size());
+    for (char &c : lowered)
+        c = char(lowerAscii(uchar(c)));
+    return lowered;
+}
+
 bool isAsciiBytes(const char *p, std::size_t size)
 {
-    return std::all_of(p, p + size, [](char c) { return uchar(c) < 0x80; });
+    quint64 high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        high |= word;
+    }
+    for (; i < size; ++i)
+        high |= uchar(p[i]);
+    return !(high & 0x8080808080808080u);
+}
+
+// Eight ASCII bytes at once, A to Z lowered.
+inline quint64 lowerWord(quint64 word)
+{
+    const quint64 aboveZ = word + 0x2525252525252525u;
+    const quint64 fromA = word + 0x3f3f3f3f3f3f3f3fu;
+    return word | ((fromA & ~aboveZ & 0x8080808080808080u) >> 2);
 }
 
 // Two pure-ASCII names (each followed by a 0 byte), case ignored: the same order
@@ -96,10 +123,8 @@ int compareUnits(const Side &a, const Side &b, SizeOf sizeOf, At at)
 }
 
 // Two names of which one at least is not pure ASCII: their foldings, then the
-// names, code unit by code unit, then their bytes. Kept apart so that the common
-// case stays small enough to be inlined into the sort.
-Q_NEVER_INLINE bool lessMixed(const Side &a, const Side &b, QByteArrayView aBytes,
-                              QByteArrayView bBytes)
+// names, code unit by code unit, then their bytes.
+bool lessMixed(const Side &a, const Side &b, QByteArrayView aBytes, QByteArrayView bBytes)
 {
     int c = compareUnits(a, b, [](const Side &s) { return s.size(); },
                          [](const Side &s, qsizetype i) { return s.foldedAt(i); });
@@ -115,15 +140,30 @@ Q_NEVER_INLINE bool lessMixed(const Side &a, const Side &b, QByteArrayView aByte
 FolderListing FolderListing::read(const QString &folder, Kind kind, QByteArrayView suffix)
 {
     FolderListing listing;
-    const auto add = [&listing](const char *name, std::size_t size) {
-        listing.m_entries.push_back(
-            {quint32(listing.m_names.size()), quint32(size), isAsciiBytes(name, size)});
-        listing.m_names.append(name, qsizetype(size) + 1); // with its 0 byte
-    };
+    listing.reread(folder, kind, suffix);
+    return listing;
+}
+
+void FolderListing::clear()
+{
+    m_names.clear();
+    m_entries.clear();
+}
+
+void FolderListing::add(const char *name, std::size_t size)
+{
+    m_entries.push_back({{0, 0}, quint32(m_names.size()), quint32(size)});
+    m_names.insert(m_names.end(), name, name + size + 1); // with its 0 byte
+}
+
+void FolderListing::reread(const QString &folder, Kind kind, QByteArrayView anyCaseSuffix)
+{
+    clear();
+    const QByteArray suffix = loweredAscii(anyCaseSuffix);
 #ifdef TAVELIN_READDIR
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return listing;
+        return;
     const int fd = ::dirfd(dir);
     const unsigned char wanted = kind == Folders ? DT_DIR : DT_REG;
     while (const dirent *e = ::readdir(dir)) {
@@ -158,8 +198,7 @@ FolderListing FolderListing::read(const QString &folder, Kind kind, QByteArrayVi
             add(name.constData(), std::size_t(name.size()));
     }
 #endif
-    listing.sort();
-    return listing;
+    sort();
 }
 
 bool FolderListing::isExact(qsizetype i) const
@@ -178,52 +217,73 @@ void FolderListing::removeInexact()
 
 void FolderListing::sort()
 {
-    // Pure-ASCII names, nearly all of them, compare with the C library. The
-    // others are folded once, before sorting, and compare with any name code
-    // unit by code unit, which keeps one order over both kinds. (Comparing
-    // first by the names' first sixteen bytes lowered, as two numbers, took a
-    // third off the sort's instructions but only about a tenth off a click on
-    // a station of 20,000 tracks, whose time goes mostly to reading the folder.)
-    struct Wide {
-        QString text;
-        QString folded;
-    };
-    std::vector<Wide> wide;
-    struct Key {
-        const char *name; // followed by a 0 byte
-        quint32 size;
-        int wide;         // index in `wide`, -1 for a pure-ASCII name
-    };
-    std::vector<Key> keys;
-    keys.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries[i];
-        Key key{m_names.constData() + e.offset, e.size, -1};
-        if (!e.ascii) {
-            key.wide = int(wide.size());
-            QString text = name(qsizetype(i));
-            QString folded = text.toCaseFolded();
-            wide.push_back({std::move(text), std::move(folded)});
+    // Every name is compared first by its key: the first sixteen code units of
+    // its case folding, each as a byte, which settles nearly every comparison
+    // in two steps. A unit past ASCII is written as 0x80, above every ASCII
+    // unit, and ends the key (zeros follow, as they do after a short name):
+    // past it, two keys could agree where their names differ. So where two keys
+    // differ, the first difference is the names' own, and where they agree the
+    // whole names decide.
+    //
+    // The whole names: pure-ASCII ones, nearly all, compare with the C library.
+    // The others are folded once, here, and compare with any name code unit by
+    // code unit, which keeps one order over both kinds.
+    // Sixteen bytes after the last name, so that every name's first sixteen
+    // can be read at once; the bytes past a name are masked off its key.
+    const std::size_t namesSize = m_names.size();
+    m_names.resize(namesSize + 16, 0);
+    std::vector<Wide> wide; // in the order of the names' offsets
+    for (Entry &e : m_entries) {
+        const char *name = m_names.data() + e.offset;
+        if (isAsciiBytes(name, e.size)) {
+            // An ASCII name's folding is its bytes lowered.
+            const auto firstBytes = [](const char *at, std::size_t size) {
+                const quint64 word = qFromUnaligned<quint64>(at);
+                const quint64 kept = size >= 8 ? ~quint64(0) : ~(~quint64(0) >> (8 * size));
+                return lowerWord(qFromBigEndian(word) & kept);
+            };
+            e.key[0] = firstBytes(name, e.size);
+            e.key[1] = e.size > 8 ? firstBytes(name + 8, e.size - 8) : 0;
+            continue;
         }
-        keys.push_back(key);
+        e.size |= NotAscii;
+        QString text = QString::fromUtf8(m_names.data() + e.offset, qsizetype(e.size & SizeMask));
+        QString folded = text.toCaseFolded();
+        uchar key[16] = {};
+        for (qsizetype i = 0; i < std::min<qsizetype>(folded.size(), 16); ++i) {
+            const char16_t unit = folded.at(i).unicode();
+            key[i] = uchar(std::min<char16_t>(unit, 0x80));
+            if (unit >= 0x80)
+                break;
+        }
+        e.key[0] = qFromBigEndian<quint64>(key);
+        e.key[1] = qFromBigEndian<quint64>(key + 8);
+        wide.push_back({e.offset, std::move(text), std::move(folded)});
     }
-    const auto side = [&wide](const Key &k) {
-        if (k.wide < 0)
-            return Side{QByteArrayView(k.name, k.size), nullptr, nullptr};
-        const Wide &w = wide[std::size_t(k.wide)];
+    m_names.resize(namesSize);
+    std::sort(m_entries.begin(), m_entries.end(), [this, &wide](const Entry &a, const Entry &b) {
+        if (a.key[0] != b.key[0])
+            return a.key[0] < b.key[0];
+        if (a.key[1] != b.key[1])
+            return a.key[1] < b.key[1];
+        return lessWhole(a, b, wide);
+    });
+}
+
+Q_NEVER_INLINE bool FolderListing::lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const
+{
+    const char *names = m_names.data();
+    if (!((a.size | b.size) & NotAscii)) {
+        const int c = compareAsciiIgnoringCase(names + a.offset, names + b.offset);
+        return c != 0 ? c < 0 : std::strcmp(names + a.offset, names + b.offset) < 0;
+    }
+    const auto side = [&wide, names](const Entry &e) {
+        if (!(e.size & NotAscii))
+            return Side{QByteArrayView(names + e.offset, e.size), nullptr, nullptr};
+        const Wide &w = *std::lower_bound(wide.begin(), wide.end(), e.offset,
+                                          [](const Wide &x, quint32 offset) { return x.offset < offset; });
         return Side{{}, &w.folded, &w.text};
     };
-    std::sort(keys.begin(), keys.end(), [&side](const Key &a, const Key &b) {
-        if (a.wide < 0 && b.wide < 0) {
-            const int c = compareAsciiIgnoringCase(a.name, b.name);
-            return c != 0 ? c < 0 : std::strcmp(a.name, b.name) < 0;
-        }
-        return lessMixed(side(a), side(b), QByteArrayView(a.name, a.size),
-                         QByteArrayView(b.name, b.size));
-    });
-
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Key &k = keys[i];
-        m_entries[i] = {quint32(k.name - m_names.constData()), k.size, k.wide < 0};
-    }
+    return lessMixed(side(a), side(b), QByteArrayView(names + a.offset, a.size & SizeMask),
+                     QByteArrayView(names + b.offset, b.size & SizeMask));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 // The entries of one folder as the system names them, in the order the station
@@ -22,15 +23,21 @@ public:
     // out, and so is anything else: pipes, devices, broken links. A folder that
     // is missing or cannot be read has no entries.
     static FolderListing read(const QString &folder, Kind kind, QByteArrayView suffix = {});
+    // The same into this listing, whose memory is kept for the new entries: a
+    // list that shows one folder after another does not ask the system for
+    // fresh pages each time.
+    void reread(const QString &folder, Kind kind, QByteArrayView suffix = {});
+    // No entries; the memory is kept.
+    void clear();
 
     qsizetype count() const { return qsizetype(m_entries.size()); }
     QByteArrayView bytes(qsizetype i) const
     {
         const Entry &e = m_entries[std::size_t(i)];
-        return QByteArrayView(m_names.constData() + e.offset, e.size);
+        return QByteArrayView(m_names.data() + e.offset, e.size & SizeMask);
     }
     // Whether the name is plain ASCII: such a name needs no Unicode tables.
-    bool isAscii(qsizetype i) const { return m_entries[std::size_t(i)].ascii; }
+    bool isAscii(qsizetype i) const { return !(m_entries[std::size_t(i)].size & NotAscii); }
     // The name as text; bytes that are not valid UTF-8 show as U+FFFD. (Qt reads
     // the system's names as UTF-8 on Unix; elsewhere they are stored as UTF-8.)
     QString name(qsizetype i) const { return QString::fromUtf8(bytes(i)); }
@@ -40,13 +47,26 @@ public:
     void removeInexact();
 
 private:
+    static constexpr quint32 NotAscii = 0x80000000u;
+    static constexpr quint32 SizeMask = ~NotAscii;
     struct Entry {
+        // The first sixteen code units of the name's case folding, one byte
+        // each, in an order that agrees with the whole names' order wherever
+        // two keys differ (see sort()).
+        quint64 key[2];
         quint32 offset; // into m_names
-        quint32 size;
-        bool ascii;
+        quint32 size;   // with NotAscii set for a name that is not pure ASCII
     };
+    // A name that is not pure ASCII, folded for the sort.
+    struct Wide {
+        quint32 offset; // the name's, to find it again
+        QString text;
+        QString folded;
+    };
+    void add(const char *name, std::size_t size);
     void sort();
+    bool lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const;
 
-    QByteArray m_names; // every name's bytes, each followed by a 0 byte
+    std::vector<char> m_names; // every name's bytes, each followed by a 0 byte
     std::vector<Entry> m_entries;
 };
