@@ -262,6 +262,20 @@ private slots:
             "@", "[x", "\x7f", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPq", "abcdefghijklmnoP",
             u"abcdefghijklmnop\u00e9"_s, u"abcdefghijklmno\u00e9"_s, "Track 0000000000001",
             "track 0000000000002", "Track 00000000000010",
+            // Around eight and sixteen bytes of the whole name (".mp3" included),
+            // where the numbers of a name's start end.
+            "abcdefg", "abcdefgh", "ABCDEFGH1", "abcdefgH", "abcdefg\x7f", "abcd", "abcde",
+            "abcde.mp1", "Abcde.mp3", "abcdefghijkl", "abcdefghijklm", "abcdefghijkl.mp1",
+            // Names alike up to a letter past ASCII and different after it: that
+            // letter, not what follows, decides.
+            u"a\u00e8z"_s, u"a\u00e9a"_s, u"a\u00c9b"_s, u"ab\u00e9"_s,
+            // Letters past ASCII that fold into ASCII, beside the ASCII names they
+            // fold to, at the start and at the sixteenth unit; a folding longer
+            // than its name across that unit.
+            u"\u212aabcdefghijklmnop"_s, "kabcdefghijklmnoq", u"abcdefghijklmno\u017f"_s,
+            "abcdefghijklmnos", "abcdefghijklmnoS1", u"abcdefghijklmn\u00dfx"_s, "abcdefghijklmnssa",
+            u"abcdefghijklmnopqrstuvw\u00e9"_s, "ABCDEFGHIJKLMNOPQRSTUVWz",
+            u"x\U0001F3B5"_s, u"x\uFF21"_s, u"x\u00ff"_s,
         };
         for (const QString &name : names)
             GameFolder::write(rock + '/' + name + ".mp3", "x");
