@@ -9,12 +9,7 @@
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale.h>
-#include <strings.h>
 #include <sys/stat.h>
-#ifdef Q_OS_DARWIN
-#include <xlocale.h>
-#endif
 // Where the system names each entry's type, the folder is read here.
 #ifdef DT_UNKNOWN
 #define TAVELIN_READDIR
@@ -68,28 +63,6 @@ inline quint64 lowerWord(quint64 word)
     const quint64 aboveZ = word + 0x2525252525252525u;
     const quint64 fromA = word + 0x3f3f3f3f3f3f3f3fu;
     return word | ((fromA & ~aboveZ & 0x8080808080808080u) >> 2);
-}
-
-// Two pure-ASCII names (each followed by a 0 byte), case ignored: the same order
-// as comparing their case foldings, since folding an ASCII letter is lowering it
-// and nothing else changes.
-int compareAsciiIgnoringCase(const char *a, const char *b)
-{
-#ifdef Q_OS_UNIX
-    // The C library's compare works on many bytes at once; in the "C" locale it
-    // lowers A to Z and nothing else, whatever the player's locale.
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    if (c)
-        return ::strcasecmp_l(a, b, c);
-#endif
-    for (;; ++a, ++b) {
-        const char16_t x = lowerAscii(uchar(*a));
-        const char16_t y = lowerAscii(uchar(*b));
-        if (x != y)
-            return x < y ? -1 : 1;
-        if (x == 0)
-            return 0;
-    }
 }
 
 // One side of a comparison of code units: the folded text and the text itself
@@ -215,20 +188,52 @@ void FolderListing::removeInexact()
     m_entries.resize(std::size_t(kept));
 }
 
+namespace {
+
+// Sixteen bytes of an ASCII name from `at` on (`size` of them are the name's,
+// the others are masked off), lowered, as two numbers that compare as the bytes.
+inline void asciiKey(quint64 (&key)[2], const char *at, std::size_t size)
+{
+    const auto word = [](const char *from, std::size_t left) {
+        const quint64 bytes = qFromBigEndian(qFromUnaligned<quint64>(from));
+        const quint64 kept = left >= 8 ? ~quint64(0) : ~(~quint64(0) >> (8 * left));
+        return lowerWord(bytes & kept);
+    };
+    key[0] = size > 0 ? word(at, size) : 0;
+    key[1] = size > 8 ? word(at + 8, size - 8) : 0;
+}
+
+inline bool sameKey(const quint64 (&a)[2], const quint64 (&b)[2])
+{
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+template<typename Entry>
+void sortByKey(Entry *first, Entry *last)
+{
+    std::sort(first, last, [](const Entry &a, const Entry &b) {
+        return a.key[0] != b.key[0] ? a.key[0] < b.key[0] : a.key[1] < b.key[1];
+    });
+}
+
+} // namespace
+
 void FolderListing::sort()
 {
-    // Every name is compared first by its key: the first sixteen code units of
-    // its case folding, each as a byte, which settles nearly every comparison
-    // in two steps. A unit past ASCII is written as 0x80, above every ASCII
-    // unit, and ends the key (zeros follow, as they do after a short name):
-    // past it, two keys could agree where their names differ. So where two keys
-    // differ, the first difference is the names' own, and where they agree the
-    // whole names decide.
+    // Names are sorted by keys: sixteen code units of their case folding, one
+    // byte each, as two numbers. A pure-ASCII name's folding is its bytes
+    // lowered. In other names a unit past ASCII is written as 0x80, above every
+    // ASCII unit, and ends the key (zeros follow, as they do after a short
+    // name): past it, two keys could agree where their names differ. So where
+    // two keys differ, the first difference is the names' own.
     //
-    // The whole names: pure-ASCII ones, nearly all, compare with the C library.
-    // The others are folded once, here, and compare with any name code unit by
-    // code unit, which keeps one order over both kinds.
-    // Sixteen bytes after the last name, so that every name's first sixteen
+    // The names whose keys agree are sorted again by their next sixteen bytes
+    // while they are all ASCII (so that a folder of names alike in a long
+    // start, "Artist - Album - 01 …", costs no more than any other), and by
+    // their whole foldings, then texts, then bytes where one is not: those are
+    // folded once, here.
+    //
+    // Sixteen bytes after the last name, so that every name's sixteen bytes
     // can be read at once; the bytes past a name are masked off its key.
     const std::size_t namesSize = m_names.size();
     m_names.resize(namesSize + 16, 0);
@@ -236,18 +241,11 @@ void FolderListing::sort()
     for (Entry &e : m_entries) {
         const char *name = m_names.data() + e.offset;
         if (isAsciiBytes(name, e.size)) {
-            // An ASCII name's folding is its bytes lowered.
-            const auto firstBytes = [](const char *at, std::size_t size) {
-                const quint64 word = qFromUnaligned<quint64>(at);
-                const quint64 kept = size >= 8 ? ~quint64(0) : ~(~quint64(0) >> (8 * size));
-                return lowerWord(qFromBigEndian(word) & kept);
-            };
-            e.key[0] = firstBytes(name, e.size);
-            e.key[1] = e.size > 8 ? firstBytes(name + 8, e.size - 8) : 0;
+            asciiKey(e.key, name, e.size);
             continue;
         }
         e.size |= NotAscii;
-        QString text = QString::fromUtf8(m_names.data() + e.offset, qsizetype(e.size & SizeMask));
+        QString text = QString::fromUtf8(name, qsizetype(e.size & SizeMask));
         QString folded = text.toCaseFolded();
         uchar key[16] = {};
         for (qsizetype i = 0; i < std::min<qsizetype>(folded.size(), 16); ++i) {
@@ -260,23 +258,68 @@ void FolderListing::sort()
         e.key[1] = qFromBigEndian<quint64>(key + 8);
         wide.push_back({e.offset, std::move(text), std::move(folded)});
     }
+    Entry *const first = m_entries.data();
+    Entry *const last = first + m_entries.size();
+    if (!sortByKeys(first, last, 0, wide) && last - first > 1)
+        sortAlike(first, last, 0, wide);
     m_names.resize(namesSize);
-    std::sort(m_entries.begin(), m_entries.end(), [this, &wide](const Entry &a, const Entry &b) {
-        if (a.key[0] != b.key[0])
-            return a.key[0] < b.key[0];
-        if (a.key[1] != b.key[1])
-            return a.key[1] < b.key[1];
-        return lessWhole(a, b, wide);
-    });
 }
 
-Q_NEVER_INLINE bool FolderListing::lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const
+// Entries whose keys agree, taken from `depth` bytes on.
+void FolderListing::sortAlike(Entry *first, Entry *last, std::size_t depth,
+                              const std::vector<Wide> &wide)
 {
     const char *names = m_names.data();
-    if (!((a.size | b.size) & NotAscii)) {
-        const int c = compareAsciiIgnoringCase(names + a.offset, names + b.offset);
-        return c != 0 ? c < 0 : std::strcmp(names + a.offset, names + b.offset) < 0;
+    const bool allAscii = std::none_of(first, last, [](const Entry &e) { return e.size & NotAscii; });
+    if (!allAscii) {
+        std::sort(first, last, [this, &wide](const Entry &a, const Entry &b) {
+            return lessWhole(a, b, wide);
+        });
+        return;
     }
+    for (;;) {
+        depth += 16;
+        // Names that end within the keys that agree are the same but for
+        // case: code-unit order, which for ASCII is the bytes'.
+        if (first->size <= depth) {
+            std::sort(first, last, [names](const Entry &a, const Entry &b) {
+                return std::strcmp(names + a.offset, names + b.offset) < 0;
+            });
+            return;
+        }
+        for (Entry *e = first; e != last; ++e)
+            asciiKey(e->key, names + e->offset + std::min<std::size_t>(depth, e->size),
+                     e->size > depth ? e->size - depth : 0);
+        if (sortByKeys(first, last, depth, wide))
+            return;
+        // alike in these sixteen bytes too
+    }
+}
+
+// Sorts entries by their keys, and those whose keys agree by what follows.
+// Returns false when the keys all agree, leaving the entries as they are.
+bool FolderListing::sortByKeys(Entry *first, Entry *last, std::size_t depth,
+                               const std::vector<Wide> &wide)
+{
+    if (last - first < 2
+        || std::all_of(first + 1, last, [first](const Entry &e) { return sameKey(e.key, first->key); }))
+        return false;
+    sortByKey(first, last);
+    for (Entry *run = first; run != last;) {
+        Entry *runEnd = run + 1;
+        while (runEnd != last && sameKey(runEnd->key, run->key))
+            ++runEnd;
+        if (runEnd - run > 1)
+            sortAlike(run, runEnd, depth, wide);
+        run = runEnd;
+    }
+    return true;
+}
+
+// Two names of which one at least is not pure ASCII.
+bool FolderListing::lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const
+{
+    const char *names = m_names.data();
     const auto side = [&wide, names](const Entry &e) {
         if (!(e.size & NotAscii))
             return Side{QByteArrayView(names + e.offset, e.size), nullptr, nullptr};

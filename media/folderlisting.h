@@ -65,6 +65,8 @@ private:
     };
     void add(const char *name, std::size_t size);
     void sort();
+    bool sortByKeys(Entry *first, Entry *last, std::size_t depth, const std::vector<Wide> &wide);
+    void sortAlike(Entry *first, Entry *last, std::size_t depth, const std::vector<Wide> &wide);
     bool lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const;
 
     std::vector<char> m_names; // every name's bytes, each followed by a 0 byte
