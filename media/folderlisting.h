@@ -50,9 +50,8 @@ private:
     static constexpr quint32 NotAscii = 0x80000000u;
     static constexpr quint32 SizeMask = ~NotAscii;
     struct Entry {
-        // The first sixteen code units of the name's case folding, one byte
-        // each, in an order that agrees with the whole names' order wherever
-        // two keys differ (see sort()).
+        // The sort's: sixteen code units of the name's case folding, one byte
+        // each, as two numbers (see sort()).
         quint64 key[2];
         quint32 offset; // into m_names
         quint32 size;   // with NotAscii set for a name that is not pure ASCII
