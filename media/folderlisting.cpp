@@ -113,14 +113,8 @@ bool lessMixed(const Side &a, const Side &b, QByteArrayView aBytes, QByteArrayVi
 FolderListing FolderListing::read(const QString &folder, Kind kind, QByteArrayView suffix)
 {
     FolderListing listing;
-    listing.reread(folder, kind, suffix);
+    listing.fill(folder, kind, suffix);
     return listing;
-}
-
-void FolderListing::clear()
-{
-    m_names.clear();
-    m_entries.clear();
 }
 
 void FolderListing::add(const char *name, std::size_t size)
@@ -129,9 +123,8 @@ void FolderListing::add(const char *name, std::size_t size)
     m_names.insert(m_names.end(), name, name + size + 1); // with its 0 byte
 }
 
-void FolderListing::reread(const QString &folder, Kind kind, QByteArrayView anyCaseSuffix)
+void FolderListing::fill(const QString &folder, Kind kind, QByteArrayView anyCaseSuffix)
 {
-    clear();
     const QByteArray suffix = loweredAscii(anyCaseSuffix);
 #ifdef TAVELIN_READDIR
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());

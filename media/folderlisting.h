@@ -23,12 +23,6 @@ public:
     // out, and so is anything else: pipes, devices, broken links. A folder that
     // is missing or cannot be read has no entries.
     static FolderListing read(const QString &folder, Kind kind, QByteArrayView suffix = {});
-    // The same into this listing, whose memory is kept for the new entries: a
-    // list that shows one folder after another does not ask the system for
-    // fresh pages each time.
-    void reread(const QString &folder, Kind kind, QByteArrayView suffix = {});
-    // No entries; the memory is kept.
-    void clear();
 
     qsizetype count() const { return qsizetype(m_entries.size()); }
     QByteArrayView bytes(qsizetype i) const
@@ -62,6 +56,7 @@ private:
         QString text;
         QString folded;
     };
+    void fill(const QString &folder, Kind kind, QByteArrayView suffix);
     void add(const char *name, std::size_t size);
     void sort();
     bool sortByKeys(Entry *first, Entry *last, std::size_t depth, const std::vector<Wide> &wide);

@@ -23,7 +23,7 @@ QString mediaFilter(const QString &pattern)
 
 void TrackFolder::refresh()
 {
-    m_files.clear();
+    m_files = {};
     if (path.isEmpty())
         return;
     // "*.mp3": names ending in ".mp3", case ignored. Hidden files (a leading ".",
@@ -31,7 +31,7 @@ void TrackFolder::refresh()
     // not a file stay out.
     const QByteArray suffix = pattern.mid(1).toUtf8();
     m_suffixSize = suffix.size();
-    m_files.reread(path, FolderListing::Files, suffix);
+    m_files = FolderListing::read(path, FolderListing::Files, suffix);
 }
 
 QStringList TrackFolder::names() const
