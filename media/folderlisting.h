@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 // The entries of one folder as the system names them, in the order the station
@@ -27,10 +28,10 @@ public:
     QByteArrayView bytes(qsizetype i) const
     {
         const Entry &e = m_entries[std::size_t(i)];
-        return QByteArrayView(m_names.constData() + e.offset, e.size);
+        return QByteArrayView(m_names.data() + e.offset, e.size & SizeMask);
     }
     // Whether the name is plain ASCII: such a name needs no Unicode tables.
-    bool isAscii(qsizetype i) const { return m_entries[std::size_t(i)].ascii; }
+    bool isAscii(qsizetype i) const { return !(m_entries[std::size_t(i)].size & NotAscii); }
     // The name as text; bytes that are not valid UTF-8 show as U+FFFD. (Qt reads
     // the system's names as UTF-8 on Unix; elsewhere they are stored as UTF-8.)
     QString name(qsizetype i) const { return QString::fromUtf8(bytes(i)); }
@@ -40,13 +41,28 @@ public:
     void removeInexact();
 
 private:
+    static constexpr quint32 NotAscii = 0x80000000u;
+    static constexpr quint32 SizeMask = ~NotAscii;
     struct Entry {
+        // The sort's: sixteen code units of the name's case folding, one byte
+        // each, as two numbers (see sort()).
+        quint64 key[2];
         quint32 offset; // into m_names
-        quint32 size;
-        bool ascii;
+        quint32 size;   // with NotAscii set for a name that is not pure ASCII
     };
+    // A name that is not pure ASCII, folded for the sort.
+    struct Wide {
+        quint32 offset; // the name's, to find it again
+        QString text;
+        QString folded;
+    };
+    void fill(const QString &folder, Kind kind, QByteArrayView suffix);
+    void add(const char *name, std::size_t size);
     void sort();
+    bool sortByKeys(Entry *first, Entry *last, std::size_t depth, const std::vector<Wide> &wide);
+    void sortAlike(Entry *first, Entry *last, std::size_t depth, const std::vector<Wide> &wide);
+    bool lessWhole(const Entry &a, const Entry &b, const std::vector<Wide> &wide) const;
 
-    QByteArray m_names; // every name's bytes, each followed by a 0 byte
+    std::vector<char> m_names; // every name's bytes, each followed by a 0 byte
     std::vector<Entry> m_entries;
 };

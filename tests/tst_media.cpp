@@ -262,22 +262,57 @@ private slots:
             "@", "[x", "\x7f", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPq", "abcdefghijklmnoP",
             u"abcdefghijklmnop\u00e9"_s, u"abcdefghijklmno\u00e9"_s, "Track 0000000000001",
             "track 0000000000002", "Track 00000000000010",
+            // Around eight and sixteen bytes of the whole name (".mp3" included),
+            // where the numbers of a name's start end.
+            "abcdefg", "abcdefgh", "ABCDEFGH1", "abcdefgH", "abcdefg\x7f", "abcd", "abcde",
+            "abcde.mp1", "Abcde.mp3", "abcdefghijkl", "abcdefghijklm", "abcdefghijkl.mp1",
+            // Names alike up to a letter past ASCII and different after it: that
+            // letter, not what follows, decides.
+            u"a\u00e8z"_s, u"a\u00e9a"_s, u"a\u00c9b"_s, u"ab\u00e9"_s,
+            // Letters past ASCII that fold into ASCII, beside the ASCII names they
+            // fold to, at the start and at the sixteenth unit; a folding longer
+            // than its name across that unit.
+            u"\u212aabcdefghijklmnop"_s, "kabcdefghijklmnoq", u"abcdefghijklmno\u017f"_s,
+            "abcdefghijklmnos", "abcdefghijklmnoS1", u"abcdefghijklmn\u00dfx"_s, "abcdefghijklmnssa",
+            u"abcdefghijklmnopqrstuvw\u00e9"_s, "ABCDEFGHIJKLMNOPQRSTUVWz",
+            u"x\U0001F3B5"_s, u"x\uFF21"_s, u"x\u00ff"_s,
+            // Names alike in a long start, as one album's tracks are, some alike
+            // but for case to their ends.
+            "Artist Name - Album Title - 01 Intro", "artist name - album title - 01 intro",
+            "Artist Name - Album Title - 01 Intro (Live)", "Artist Name - Album Title - 02 Song",
+            "ARTIST NAME - ALBUM TITLE - 10", "Artist Name - Album Title - 1",
+            "Artist Name - Album Title - 01 Intro Reprise", "Artist Name - Album Title - 01 INTRO!",
+            "Artist Name - Album Title - 01 Introa", "Artist Name - Album Title - 01 IntroB",
         };
         for (const QString &name : names)
             GameFolder::write(rock + '/' + name + ".mp3", "x");
         QStringList expected = names;
         for (QString &name : expected)
             name += ".mp3";
-        std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        const auto byFolding = [](const QString &a, const QString &b) {
             const QString fa = a.toCaseFolded();
             const QString fb = b.toCaseFolded();
             return fa != fb ? fa < fb : a < b;
-        });
+        };
+        std::sort(expected.begin(), expected.end(), byFolding);
         TrackFolder tracks;
         tracks.path = rock;
         tracks.pattern = mediaPattern(false);
         tracks.refresh();
         QCOMPARE(tracks.names(), expected);
+
+        // The same names without a suffix, as the station list takes folders:
+        // they end in the letters that tell them apart.
+        const QString plain = game.makeDir("Plain");
+        for (const QString &name : names)
+            GameFolder::write(plain + '/' + name, "x");
+        QStringList bare = names;
+        std::sort(bare.begin(), bare.end(), byFolding);
+        const FolderListing listing = FolderListing::read(plain, FolderListing::Files);
+        QStringList listed;
+        for (qsizetype i = 0; i < listing.count(); ++i)
+            listed << listing.name(i);
+        QCOMPARE(listed, bare);
     }
 
     void copies()

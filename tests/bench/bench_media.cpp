@@ -1,35 +1,41 @@
 // What a player waits for in the Music and Movies modes, timed in an offscreen
 // window from the synthetic click until the event loop has nothing left of it
 // (no posted event, no pending layout or update), as ratios to a floor measured
-// in the same run on the same files. Program and floor run in ABBA order; each
-// figure is the median of the per-pair ratios with its minimum and maximum, and
-// the first (cold) pair is shown apart. Every result is checked: a wrong list
-// ends the run with a non-zero status. Each operation also says how often each
-// list was painted and laid out: once is the goal. Copies: bench_copy.
+// in the same run on the same files. The floor is the same click in a bare Qt
+// window: a plain-C listing of the folder shown by a bare QListView, laid out
+// and painted to its last frame as the program's lists are. Program and floor
+// run in ABBA order; each figure is the median of the per-pair ratios with its
+// minimum and maximum, and the first (cold) pair is shown apart. Every result
+// is checked, the floor's too: a wrong list ends the run with a non-zero
+// status. Each operation also says how often each list was painted and laid
+// out: once is the goal. Copies: bench_copy.
 //
 // Run: tavelin_bench_media [--full] [--runs N] [--only PART] [scratch folder]
-// --full uses the sizes players reach (20,000 tracks, 1,000 stations, scaling up
-// to 100,000 tracks); without it the sizes are small, so that the test run stays
-// quick. --only runs one part: tracks, stations, start-up or scaling.
+// --full uses the sizes players reach (stations of 20,000 and 100,000 files,
+// 1,000 and 10,000 stations); without it the sizes are small, so that the test
+// run stays quick. --only runs one part: tracks, stations or start-up.
 // Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
-// and of its floor.
+// and of its floor, and judges the instruction goals.
 #include "tests/support/fakedialogs.h"
 #include "app/mainwindow.h"
+#include "media/folderlisting.h"
 #include "media/stations.h"
 #include "media/tracks.h"
 
 #include "tests/bench/benchutil.h"
 #include "tests/bench/pairedruns.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -48,37 +54,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(what) static_cast<void>(what)
-#endif
-
 namespace {
-
-// Under callgrind --collect-atstart=no, each timed step is counted alone and
-// written as a part of its own named after the step (callgrind.sh adds them up).
-// Elsewhere it costs nothing.
-class Counted
-{
-public:
-    explicit Counted(const QByteArray &what)
-        : m_what(what)
-    {
-        CALLGRIND_TOGGLE_COLLECT;
-    }
-    ~Counted()
-    {
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(m_what.constData());
-    }
-    Counted(const Counted &) = delete;
-    Counted &operator=(const Counted &) = delete;
-
-private:
-    QByteArray m_what;
-};
 
 [[noreturn]] void wrong(const char *what, const QString &detail)
 {
@@ -86,7 +62,7 @@ private:
     std::exit(2);
 }
 
-// ---- The floor -------------------------------------------------------------------
+// ---- The floor's listing ---------------------------------------------------------
 
 // Eight ASCII bytes at once, A to Z lowered.
 inline quint64 lowerWord(quint64 word)
@@ -97,23 +73,30 @@ inline quint64 lowerWord(quint64 word)
 }
 
 // A folder's entries as plain C lists them: names in one block, in the list's
-// order.
+// order. Every buffer is kept from one listing to the next, as a program that
+// lists the same folders again and again would keep it: fresh pages on each
+// run would cost more than the listing.
 struct FloorListing {
+    struct Key {
+        quint64 prefix[2];
+        const char *name;
+    };
     std::vector<char> names; // each followed by a 0 byte
+    std::vector<size_t> offsets;
+    std::vector<Key> keys;
     std::vector<const char *> sorted;
     std::string at(size_t i) const { return sorted[i]; }
 };
 
-// The floor: the least a program can do to show a folder's entries in the
-// lists' order. The folder is read with getdents64 in large blocks, with the
-// type the system gives (a link or an unknown type is looked up, as the program
-// must); names are filtered as the program does (hidden ones out, the suffix
-// with ASCII case ignored) and sorted by their first sixteen bytes lowered,
-// then strcasecmp, then strcmp: the program's order for ASCII names, which are
-// all the fixtures hold. What it leaves out: Unicode case folding of other
-// names, the checks that a name is valid text, making a row's text, the model,
-// the list's layout and paint, and the click itself.
-FloorListing floorListing(const QByteArray &folder, bool dirs, const char *suffix)
+// The least a program can do to list a folder in the lists' order. The folder
+// is read with getdents64 in large blocks, with the type the system gives (a
+// link or an unknown type is looked up, as the program must); names are
+// filtered as the program does (hidden ones out, the suffix with ASCII case
+// ignored) and sorted by their first sixteen bytes lowered, then strcasecmp,
+// then strcmp: the program's order for ASCII names, which are all the fixtures
+// hold. What it leaves out: Unicode case folding of other names, the checks
+// that a name is valid text, and everything that is not the listing.
+void floorListing(FloorListing &out, const char *folder, bool dirs, const char *suffix)
 {
     struct LinuxDirent64 {
         ino64_t d_ino;
@@ -122,12 +105,14 @@ FloorListing floorListing(const QByteArray &folder, bool dirs, const char *suffi
         unsigned char d_type;
         char d_name[1]; // as long as the record
     };
-    FloorListing out;
-    std::vector<size_t> offsets;
+    out.names.clear();
+    out.offsets.clear();
+    out.keys.clear();
+    out.sorted.clear();
     const size_t suffixSize = std::strlen(suffix);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return out;
+        return;
     alignas(8) static char buffer[1 << 18];
     for (;;) {
         const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
@@ -150,56 +135,167 @@ FloorListing floorListing(const QByteArray &folder, bool dirs, const char *suffi
             }
             if (type != (dirs ? DT_DIR : DT_REG))
                 continue;
-            offsets.push_back(out.names.size());
+            out.offsets.push_back(out.names.size());
             out.names.insert(out.names.end(), e->d_name, e->d_name + size + 1);
         }
     }
     ::close(fd);
-    struct Key {
-        quint64 prefix[2];
-        const char *name;
-    };
-    std::vector<Key> keys(offsets.size());
-    for (size_t i = 0; i < offsets.size(); ++i) {
-        const char *name = out.names.data() + offsets[i];
+    for (const size_t offset : out.offsets) {
+        const char *name = out.names.data() + offset;
         char first[16] = {};
         std::memcpy(first, name, std::min<size_t>(std::strlen(name), 16));
-        keys[i] = {{lowerWord(qFromBigEndian<quint64>(first)),
-                    lowerWord(qFromBigEndian<quint64>(first + 8))},
-                   name};
+        out.keys.push_back({{lowerWord(qFromBigEndian<quint64>(first)),
+                             lowerWord(qFromBigEndian<quint64>(first + 8))},
+                            name});
     }
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        if (a.prefix[0] != b.prefix[0])
-            return a.prefix[0] < b.prefix[0];
-        if (a.prefix[1] != b.prefix[1])
-            return a.prefix[1] < b.prefix[1];
-        const int c = strcasecmp(a.name, b.name);
-        return c != 0 ? c < 0 : std::strcmp(a.name, b.name) < 0;
-    });
-    out.sorted.resize(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        out.sorted[i] = keys[i].name;
-    return out;
+    std::sort(out.keys.begin(), out.keys.end(),
+              [](const FloorListing::Key &a, const FloorListing::Key &b) {
+                  if (a.prefix[0] != b.prefix[0])
+                      return a.prefix[0] < b.prefix[0];
+                  if (a.prefix[1] != b.prefix[1])
+                      return a.prefix[1] < b.prefix[1];
+                  const int c = strcasecmp(a.name, b.name);
+                  return c != 0 ? c < 0 : std::strcmp(a.name, b.name) < 0;
+              });
+    for (const FloorListing::Key &key : out.keys)
+        out.sorted.push_back(key.name);
 }
 
-// The floor, timed.
-Times timeFloor(const QByteArray &step, const QByteArray &folder, bool dirs, const char *suffix,
-                qsizetype expected)
+// ---- The floor's window ----------------------------------------------------------
+
+// The least model that shows a listing: its row count, and a row's text made
+// from the name's bytes when the view asks (only the rows it shows and the one
+// it measures). Stations show with their first letter raised, tracks without
+// their suffix: what the program shows for the fixtures' names, which need none
+// of the other display-name rules.
+class FloorRows : public QAbstractListModel
 {
-    FloorListing listing;
-    Times times;
+public:
+    FloorRows(bool stations, const char *suffix)
+        : m_stations(stations)
+        , m_suffix(suffix)
     {
-        const Counted counted(step + " floor");
-        const Stopwatch watch;
-        listing = floorListing(folder, dirs, suffix);
-        times = watch.elapsed();
     }
-    if (qsizetype(listing.sorted.size()) != expected)
-        wrong("floor", QStringLiteral("%1 entries instead of %2").arg(listing.sorted.size()).arg(expected));
-    return times;
-}
+    void show(const QByteArray &folder)
+    {
+        beginResetModel();
+        floorListing(m_listing, folder.constData(), m_stations, m_suffix);
+        endResetModel();
+    }
+    void clear()
+    {
+        if (m_listing.sorted.empty())
+            return;
+        beginResetModel();
+        m_listing.sorted.clear();
+        endResetModel();
+    }
+    const FloorListing &listing() const { return m_listing; }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_listing.sorted.size());
+    }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const char *name = m_listing.sorted[size_t(index.row())];
+        QString text = QString::fromUtf8(name, qsizetype(std::strlen(name) - std::strlen(m_suffix)));
+        if (m_stations && !text.isEmpty() && text.at(0) >= u'a' && text.at(0) <= u'z')
+            text[0] = QChar(text.at(0).unicode() & ~0x20);
+        return text;
+    }
 
-// ---- The window ------------------------------------------------------------------
+private:
+    FloorListing m_listing;
+    bool m_stations;
+    const char *m_suffix;
+};
+
+// A bare Qt window of the program's size with its widgets where the program has
+// them in the Music mode: two list views with one font for all rows (as the
+// program's), a hidden tree, thirteen buttons (the mode buttons checkable, one
+// of them checked), the hint line and a hidden framed picture. It works as the
+// least program would: a mode button lists the media folder into the first
+// list and empties the second; picking a station lists its tracks. What it
+// leaves out: the program's game logic (finding the game, its settings, the
+// display names' rules, the button states, the accessibility names), its own
+// list class (the focus frame, tooltips, drops) and its delegate.
+struct BareWindow {
+    QWidget window;
+    FloorRows stationRows{true, ""};
+    FloorRows trackRows{false, ".mp3"};
+    QListView *stations;
+    QListView *tracks;
+    QPushButton *music = nullptr;
+    QPushButton *movies = nullptr;
+    QLabel *hint;
+    QTreeWidget *tree;
+    QByteArray musicFolder;
+    QByteArray moviesFolder;
+
+    BareWindow(const QString &home)
+        : musicFolder(QFile::encodeName(home + "/Documents/EA Games/The Sims 2/Music"))
+        , moviesFolder(QFile::encodeName(home + "/Documents/EA Games/The Sims 2/Movies/Broadcast"))
+    {
+        window.setFixedSize(489, 369);
+        stations = new QListView(&window);
+        tracks = new QListView(&window);
+        for (QListView *list : {stations, tracks}) {
+            list->setUniformItemSizes(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+        }
+        stations->setModel(&stationRows);
+        tracks->setModel(&trackRows);
+        stations->setGeometry(8, 40, 473, 124);
+        tracks->setGeometry(8, 168, 473, 135);
+        tree = new QTreeWidget(&window);
+        tree->setGeometry(8, 40, 473, 265);
+        tree->hide();
+        auto *modes = new QButtonGroup(&window);
+        for (int i = 0; i < 13; ++i) {
+            auto *button = new QPushButton(QStringLiteral("Button"), &window);
+            button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
+            button->setVisible(i < 7);
+            if (i < 4) {
+                button->setCheckable(true);
+                modes->addButton(button, i);
+            }
+            if (i == 0)
+                music = button;
+            else if (i == 1)
+                movies = button;
+        }
+        music->setChecked(true);
+        hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
+                          &window);
+        hint->setGeometry(8, 344, 473, 17);
+        auto *frame = new QFrame(&window);
+        new QLabel(frame);
+        frame->hide();
+
+        QObject::connect(modes, &QButtonGroup::idToggled, &window, [this](int id, bool on) {
+            if (!on || id > 1)
+                return;
+            hint->setText(id == 0 ? QStringLiteral("Use these buttons to add music files to the game.")
+                                  : QStringLiteral("Use these buttons to add movie files to the game."));
+            trackRows.clear();
+            stationRows.show(id == 0 ? musicFolder : moviesFolder);
+        });
+        QObject::connect(stations->selectionModel(), &QItemSelectionModel::selectionChanged,
+                         &window, [this] {
+                             const QModelIndexList picked = stations->selectionModel()->selectedRows();
+                             if (picked.isEmpty())
+                                 return;
+                             const char *name = stationRows.listing().sorted[size_t(picked[0].row())];
+                             trackRows.show((music->isChecked() ? musicFolder : moviesFolder) + '/' + name);
+                         });
+    }
+    // Lists the stations, as a start-up of the Music mode does.
+    void load() { stationRows.show(musicFolder); }
+};
+
+// ---- Checks ----------------------------------------------------------------------
 
 // The list holds `count` entries and starts and ends with the ones given.
 void checkList(const char *what, const QListView *list, qsizetype count, const QString &first,
@@ -231,6 +327,8 @@ void checkPixels(const char *what, QListView *list)
                 return;
     wrong(what, QStringLiteral("the first row shows no text"));
 }
+
+// ---- The program's window --------------------------------------------------------
 
 // A home folder whose documents hold the game's folders; switching to it is
 // what the program sees as another player's machine.
@@ -268,6 +366,19 @@ void fillStation(const QString &station, int count)
                                .arg(n, 6, 10, QLatin1Char('0'))
                                .arg(QLatin1String(ext)));
     }
+}
+
+// A media folder of `count` stations in mixed case and a Movies folder of two
+// channels.
+void fillStations(const QString &home, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int n = int((quint64(i) * 7919u) % quint64(count)); // scattered
+        QDir().mkpath(musicOf(home)
+                      + QStringLiteral("/%1 %2").arg(n % 2 ? "Station" : "station").arg(n, 5, 10, QLatin1Char('0')));
+    }
+    for (const char *channel : {"tvChildren", "tvfood"})
+        QDir().mkpath(moviesOf(home) + '/' + channel);
 }
 
 struct Expected {
@@ -328,10 +439,26 @@ struct Window {
     {
         QTest::mouseClick(form.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
     }
-    void pickStation(int row)
+};
+
+void pickRow(QListView *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+}
+
+// The bare window on a home folder, shown and painted.
+struct Bare {
+    BareWindow bare;
+    Bare(EventTally &tally, const QString &home)
+        : bare(home)
     {
-        QTest::mouseClick(stations->viewport(), Qt::LeftButton, {},
-                          stations->visualRect(stations->model()->index(row, 0)).center());
+        const Stopwatch watch;
+        bare.load();
+        bare.window.show();
+        untilIdle(tally, watch);
+        if (tally.paints.value(bare.stations->viewport()) == 0)
+            wrong("bare window", QStringLiteral("the station list was never painted"));
     }
 };
 
@@ -345,7 +472,7 @@ Times timeToLastFrame(const QByteArray &step, EventTally &tally, QListView *list
     tally.clear();
     tally.trace = true;
     {
-        const Counted counted(step);
+        const CountedStep counted(step);
         const Stopwatch watch;
         click();
         times = untilIdle(tally, watch);
@@ -357,24 +484,13 @@ Times timeToLastFrame(const QByteArray &step, EventTally &tally, QListView *list
     return times;
 }
 
-// The processor time of painting the list once more as it is, nothing else
-// (the median of `runs`).
-double paintAlone(QListView *list, int runs)
+void printWork(const char *list, const Work &work, const Work &floorWork)
 {
-    std::vector<double> paints;
-    for (int i = 0; i < runs; ++i) {
-        const Stopwatch watch;
-        list->viewport()->repaint();
-        paints.push_back(watch.elapsed().cpu);
-    }
-    return median(paints);
-}
-
-void printWork(const char *list, const Work &work)
-{
-    std::printf("    %s laid out %d time(s), painted %d time(s) in the worst run: %s\n", list,
-                work.layouts, work.paints,
-                work.paints <= 1 && work.layouts <= 1 ? "goal met" : "goal not met");
+    std::printf("    %s laid out %d time(s), painted %d time(s) in the worst run: %s"
+                " (the floor's: %d, %d)\n",
+                list, work.layouts, work.paints,
+                work.paints <= 1 && work.layouts <= 1 ? "goal met" : "goal not met",
+                floorWork.layouts, floorWork.paints);
 }
 
 // A new process of this program makes the window on `home` and reports when
@@ -441,53 +557,20 @@ int startedChild(int argc, char *argv[])
     return 0;
 }
 
-// A bare Qt window of the same size with the same widgets (two list views, a
-// tree, thirteen buttons, a label, a framed picture), and no game logic.
-struct BareWindow {
-    QWidget window;
-    QStringListModel noRows;
-    QListView *lists[2];
-    QTreeWidget *tree;
-    BareWindow()
-    {
-        window.setFixedSize(489, 369);
-        for (QListView *&list : lists) {
-            list = new QListView(&window);
-            list->setUniformItemSizes(true);
-            list->setModel(&noRows);
-        }
-        lists[0]->setGeometry(8, 40, 473, 124);
-        lists[1]->setGeometry(8, 168, 473, 135);
-        tree = new QTreeWidget(&window);
-        tree->setGeometry(8, 40, 473, 265);
-        tree->hide();
-        for (int i = 0; i < 13; ++i) {
-            auto *button = new QPushButton(QStringLiteral("Button"), &window);
-            button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
-            button->setVisible(i < 7);
-        }
-        auto *hint = new QLabel(QStringLiteral("Use these buttons to add music files to the game."),
-                                &window);
-        hint->setGeometry(8, 344, 473, 17);
-        auto *frame = new QFrame(&window);
-        new QLabel(frame);
-        frame->hide();
-    }
-};
-
-// The floor of a start-up: the bare window, reporting once the event loop has
-// nothing left to do, as the program's start does.
+// The floor of a whole start-up: the bare window in a new process on the same
+// home, reporting once the event loop has nothing left to do, as the program's
+// start does.
 int bareChild(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     EventTally tally;
-    BareWindow bare;
-    const Stopwatch watch;
-    bare.window.show();
-    untilIdle(tally, watch);
-    if (tally.paints.value(bare.lists[0]->viewport()) == 0)
-        wrong("bare start-up", QStringLiteral("never painted"));
-    std::printf("0\t\t\t%.3f\t%.0f\n", processCpuMs(), peakMemoryKb());
+    Bare bare(tally, qEnvironmentVariable("HOME"));
+    const QAbstractItemModel *rows = bare.bare.stations->model();
+    const int count = rows->rowCount();
+    const QString first = count > 0 ? rows->index(0, 0).data().toString() : QString();
+    const QString last = count > 0 ? rows->index(count - 1, 0).data().toString() : QString();
+    std::printf("%d\t%s\t%s\t%.3f\t%.0f\n", count, qPrintable(first), qPrintable(last),
+                processCpuMs(), peakMemoryKb());
     std::fflush(stdout);
     return 0;
 }
@@ -495,12 +578,52 @@ int bareChild(int argc, char *argv[])
 struct Options {
     bool full = false;
     int runs = 0;
-    QByteArray only; // one part: tracks, stations, start-up or scaling
+    QByteArray only; // one part: tracks, stations or start-up
     bool wants(const char *part) const { return only.isEmpty() || only == part; }
 };
 
-// Clicks on a station of `count` tracks (from an empty one), against the floor.
-PairedRuns stationClicks(EventTally &tally, const QString &home, int count, int runs, Work &work)
+// The listing alone, the program's against the floor's, for the instruction
+// counts (callgrind.sh): the part of a click that the lean listing is about.
+void timeListings(const QByteArray &step, const QByteArray &folder, bool dirs, const char *suffix,
+                  qsizetype expected, int runs)
+{
+    FloorListing floor;
+    const QString path = QFile::decodeName(folder);
+    const PairedRuns pairs = runTimedPairs(
+        runs,
+        [&](int) {
+            Times t;
+            qsizetype count = 0;
+            {
+                const CountedStep counted(step);
+                const Stopwatch watch;
+                const FolderListing listing = FolderListing::read(
+                    path, dirs ? FolderListing::Folders : FolderListing::Files, suffix);
+                count = listing.count();
+                t = watch.elapsed();
+            }
+            if (count != expected)
+                wrong(step.constData(), QStringLiteral("%1 entries instead of %2").arg(count).arg(expected));
+            return t;
+        },
+        [&](int) {
+            Times t;
+            {
+                const CountedStep counted(step + " floor");
+                const Stopwatch watch;
+                floorListing(floor, folder.constData(), dirs, suffix);
+                t = watch.elapsed();
+            }
+            if (qsizetype(floor.sorted.size()) != expected)
+                wrong("floor", QStringLiteral("%1 entries instead of %2").arg(floor.sorted.size()).arg(expected));
+            return t;
+        });
+    reportPairs(("  the listing alone, " + step).constData(), pairs);
+}
+
+// Clicks on a station of `count` files (from an empty one), against the same
+// click in the bare window.
+void stationClicks(EventTally &tally, const QString &home, int count, int runs)
 {
     const QByteArray step = "station click " + QByteArray::number(count);
     const QString big = musicOf(home) + "/Big";
@@ -508,142 +631,193 @@ PairedRuns stationClicks(EventTally &tally, const QString &home, int count, int 
     QDir().mkpath(musicOf(home) + "/Small");
     useHome(home);
     Window w(tally);
+    Bare floor(tally, home);
+    FloorListing listed;
     const QByteArray bigBytes = QFile::encodeName(big);
-    const Expected expected = expectedTracks(floorListing(bigBytes, false, ".mp3"));
+    floorListing(listed, bigBytes.constData(), false, ".mp3");
+    const Expected expected = expectedTracks(listed);
     if (expected.count != count - (count + 9) / 10)
         wrong("floor", QStringLiteral("%1 tracks listed of %2").arg(expected.count).arg(count));
-    return runTimedPairs(
+    Work work;
+    Work floorWork;
+    const PairedRuns pairs = runTimedPairs(
         runs,
         [&](int) {
-            w.pickStation(1); // Small
+            pickRow(w.stations, 1); // Small
             untilIdle(tally, Stopwatch());
             if (w.tracks->model()->rowCount() != 0)
                 wrong("station click", QStringLiteral("the empty station lists tracks"));
-            const Times t = timeToLastFrame(step, tally, w.tracks, work, [&] { w.pickStation(0); });
+            const Times t = timeToLastFrame(step, tally, w.tracks, work, [&] { pickRow(w.stations, 0); });
             checkList("station click", w.tracks, expected.count, expected.first, expected.last);
             checkPixels("station click", w.tracks);
             return t;
         },
-        [&](int) { return timeFloor(step, bigBytes, false, ".mp3", expected.count); });
+        [&](int) {
+            QListView *stations = floor.bare.stations;
+            pickRow(stations, 1);
+            untilIdle(tally, Stopwatch());
+            if (floor.bare.tracks->model()->rowCount() != 0)
+                wrong("floor's station click", QStringLiteral("the empty station lists tracks"));
+            const Times t = timeToLastFrame(step + " floor", tally, floor.bare.tracks, floorWork,
+                                            [&] { pickRow(stations, 0); });
+            checkList("floor's station click", floor.bare.tracks, expected.count, expected.first,
+                      expected.last);
+            checkPixels("floor's station click", floor.bare.tracks);
+            return t;
+        });
+    const QByteArray what = "Station click, " + QByteArray::number(count) + " files";
+    reportPairs(what.constData(), pairs, Goal{1.3});
+    instructionGoal(step.constData(), 1.2);
+    printWork("the track list", work, floorWork);
+    const double tracks = double(expected.count);
+    std::printf("    %-46s %9.3f us/track  floor %6.3f us/track (processor time)\n", "",
+                median(pairs.oursCpu) * 1000 / tracks, median(pairs.floorCpu) * 1000 / tracks);
+    timeListings("track listing " + QByteArray::number(count), bigBytes, false, ".mp3",
+                 expected.count, runs);
+}
+
+// The Music button pressed in the Movies mode, against the same in the bare window.
+void musicClicks(EventTally &tally, const QString &home, int count, int runs)
+{
+    const QByteArray step = "music click " + QByteArray::number(count);
+    useHome(home);
+    Window w(tally);
+    Bare floor(tally, home);
+    const QByteArray stationsBytes = QFile::encodeName(musicOf(home));
+    const Expected stations = expectedStations(floor.bare.stationRows.listing());
+    if (stations.count != count)
+        wrong("floor", QStringLiteral("%1 stations").arg(stations.count));
+    Work work;
+    Work floorWork;
+    const PairedRuns pairs = runTimedPairs(
+        runs,
+        [&](int) {
+            w.click("Option2");
+            untilIdle(tally, Stopwatch());
+            checkList("Movies", w.stations, 2, "KidzTube", "The Yummy Channel");
+            const Times t = timeToLastFrame(step, tally, w.stations, work, [&] { w.click("Option1"); });
+            checkList("music click", w.stations, stations.count, stations.first, stations.last);
+            checkPixels("music click", w.stations);
+            return t;
+        },
+        [&](int) {
+            QTest::mouseClick(floor.bare.movies, Qt::LeftButton);
+            untilIdle(tally, Stopwatch());
+            checkList("floor's Movies", floor.bare.stations, 2, "TvChildren", "Tvfood");
+            const Times t = timeToLastFrame(step + " floor", tally, floor.bare.stations, floorWork,
+                                            [&] { QTest::mouseClick(floor.bare.music, Qt::LeftButton); });
+            checkList("floor's music click", floor.bare.stations, stations.count, stations.first,
+                      stations.last);
+            checkPixels("floor's music click", floor.bare.stations);
+            return t;
+        });
+    const QByteArray what = "Music click, " + QByteArray::number(count) + " stations";
+    reportPairs(what.constData(), pairs, Goal{1.3});
+    instructionGoal(step.constData(), 1.2);
+    printWork("the station list", work, floorWork);
+    timeListings("station listing " + QByteArray::number(count), stationsBytes, true, "",
+                 stations.count, runs);
+}
+
+// The window made, filled, shown and painted in a process that runs already,
+// against the bare window made, filled, shown and painted alike.
+void startUps(EventTally &tally, const QString &home, int count, int runs)
+{
+    const QByteArray step = "start-up " + QByteArray::number(count);
+    FloorListing listed;
+    floorListing(listed, QFile::encodeName(musicOf(home)).constData(), true, "");
+    const Expected stations = expectedStations(listed);
+    if (stations.count != count)
+        wrong("floor", QStringLiteral("%1 stations").arg(stations.count));
+    useHome(home);
+    std::unique_ptr<Window> w;
+    std::unique_ptr<Bare> bare;
+    const PairedRuns window = runTimedPairs(
+        runs,
+        [&](int) {
+            Times t;
+            {
+                const CountedStep counted(step);
+                const Stopwatch watch;
+                w = std::make_unique<Window>(tally);
+                t = watch.elapsed();
+            }
+            checkList("start-up", w->stations, stations.count, stations.first, stations.last);
+            checkPixels("start-up", w->stations);
+            w.reset();
+            return t;
+        },
+        [&](int) {
+            Times t;
+            {
+                const CountedStep counted(step + " floor");
+                const Stopwatch watch;
+                bare = std::make_unique<Bare>(tally, home);
+                t = watch.elapsed();
+            }
+            checkList("bare start-up", bare->bare.stations, stations.count, stations.first,
+                      stations.last);
+            checkPixels("bare start-up", bare->bare.stations);
+            bare.reset();
+            return t;
+        });
+    const QByteArray what = "Start-up window, " + QByteArray::number(count) + " stations";
+    reportPairs(what.constData(), window, Goal{1.2});
+    instructionGoal(step.constData(), 1.2);
+
+    // The same in whole new processes, until the event loop rests; and their peak memory.
+    std::vector<double> memoryRatios;
+    double ourKb = 0;
+    double bareKb = 0;
+    const PairedRuns started = runTimedPairs(
+        runs,
+        [&](int) { return programStarted(home, stations, "--started-child", &ourKb); },
+        [&](int) {
+            const Times t = programStarted(home, stations, "--bare-child", &bareKb);
+            if (ourKb <= 0 || bareKb <= 0)
+                wrong("start-up", QStringLiteral("no peak memory reported"));
+            memoryRatios.push_back(ourKb / bareKb);
+            return t;
+        });
+    reportPairs("  the same, whole new processes", started, Goal{1.2});
+    std::sort(memoryRatios.begin(), memoryRatios.end());
+    std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
+                memoryRatios[memoryRatios.size() / 2], memoryRatios.front(), memoryRatios.back());
 }
 
 int mainListing(const QString &scratch, const Options &options)
 {
     const bool full = options.full;
     const int runs = options.runs;
-    const int trackCount = full ? 20000 : 2000;
-    const int stationCount = full ? 1000 : 100;
     EventTally tally;
 
     // A station of many tracks.
     if (options.wants("tracks")) {
-        Work work;
-        const PairedRuns pairs = stationClicks(tally, scratch + "/tracks", trackCount, runs, work);
-        const QByteArray what = "Station click, " + QByteArray::number(trackCount) + " files";
-        reportPairs(what.constData(), pairs, Goal{1.2});
-        printWork("the track list", work);
+        for (const int count : full ? std::vector<int>{20000, 100000} : std::vector<int>{2000}) {
+            const QString home = scratch + QStringLiteral("/tracks%1").arg(count);
+            stationClicks(tally, home, count, count > 20000 ? std::max(3, runs / 2) : runs);
+            QDir(home).removeRecursively();
+        }
     }
 
-    // A media folder of many stations, a Movies folder of two channels.
-    const QString stationsHome = scratch + "/stations";
-    for (int i = 0; i < stationCount; ++i) {
-        const int n = int((quint64(i) * 7919u) % quint64(stationCount)); // scattered
-        QDir().mkpath(musicOf(stationsHome)
-                      + QStringLiteral("/%1 %2")
-                            .arg(n % 2 ? "Station" : "station")
-                            .arg(n, 5, 10, QLatin1Char('0')));
-    }
-    for (const char *channel : {"tvChildren", "tvfood"})
-        QDir().mkpath(moviesOf(stationsHome) + '/' + channel);
-    const QByteArray stationsBytes = QFile::encodeName(musicOf(stationsHome));
-    const Expected stations = expectedStations(floorListing(stationsBytes, true, ""));
-    if (stations.count != stationCount)
-        wrong("floor", QStringLiteral("%1 stations").arg(stations.count));
-    if (options.wants("stations")) {
-        useHome(stationsHome);
-        Window w(tally);
-        Work work;
-        const PairedRuns pairs = runTimedPairs(
-            runs,
-            [&](int) {
-                w.click("Option2");
-                untilIdle(tally, Stopwatch());
-                checkList("Movies", w.stations, 2, "KidzTube", "The Yummy Channel");
-                const Times t = timeToLastFrame("mode click", tally, w.stations, work,
-                                                [&] { w.click("Option1"); });
-                checkList("mode click", w.stations, stations.count, stations.first, stations.last);
-                checkPixels("mode click", w.stations);
-                return t;
-            },
-            [&](int) { return timeFloor("mode click", stationsBytes, true, "", stations.count); });
-        const QByteArray what = "Music click, " + QByteArray::number(stationCount) + " stations";
-        reportPairs(what.constData(), pairs, Goal{1.5});
-        printWork("the station list", work);
-        // What the goal leaves the window beside the floor's listing, against
-        // the station list's paint alone: the same rows painted once more.
-        std::printf("    the station list's paint alone %.3f ms; the goal leaves %.3f ms over the floor"
-                    " (processor time)\n",
-                    paintAlone(w.stations, runs), 0.5 * median(pairs.floorCpu));
+    // A media folder of many stations.
+    for (const int count : full ? std::vector<int>{1000, 10000} : std::vector<int>{100}) {
+        if (!options.wants("stations") && !options.wants("start-up"))
+            break;
+        const QString home = scratch + QStringLiteral("/stations%1").arg(count);
+        fillStations(home, count);
+        if (options.wants("stations"))
+            musicClicks(tally, home, count, runs);
+        if (options.wants("start-up"))
+            startUps(tally, home, count, runs);
+        QDir(home).removeRecursively();
     }
 
-    // Start-up with those stations against start-up with none: the window alone,
-    // made, filled, shown and painted in a process that runs already; then the
-    // program as a player starts it, a new process until the event loop rests.
+    // The program's start with no stations against the bare window's, each a new
+    // process until the event loop rests; and their peak memory.
     if (options.wants("start-up")) {
         const QString emptyHome = scratch + "/empty";
         QDir().mkpath(musicOf(emptyHome));
-        std::unique_ptr<Window> w;
-        const auto startUp = [&](const QString &home, const char *step) {
-            useHome(home);
-            const Counted counted(step);
-            const Stopwatch watch;
-            w = std::make_unique<Window>(tally);
-            return watch.elapsed();
-        };
-        const PairedRuns window = runTimedPairs(
-            runs,
-            [&](int) {
-                const Times t = startUp(stationsHome, "start-up");
-                checkList("start-up", w->stations, stations.count, stations.first, stations.last);
-                checkPixels("start-up", w->stations);
-                w.reset();
-                return t;
-            },
-            [&](int) {
-                const Times t = startUp(emptyHome, "start-up floor");
-                checkList("start-up, no stations", w->stations, 0, {}, {});
-                w.reset();
-                return t;
-            });
-        const QByteArray what = "Start-up window, " + QByteArray::number(stationCount)
-            + " stations vs none (running process)";
-        reportPairs(what.constData(), window, Goal{1.2});
-        // What the goal leaves for the stations, against the least they must
-        // cost: their plain-C listing, and the list's paint with them minus its
-        // paint without (each list painted once more, nothing else).
-        std::vector<double> listings;
-        for (int i = 0; i < runs; ++i)
-            listings.push_back(timeFloor("start-up listing", stationsBytes, true, "", stations.count).cpu);
-        const auto listPaint = [&](const QString &home) {
-            useHome(home);
-            w = std::make_unique<Window>(tally);
-            const double ms = paintAlone(w->stations, runs);
-            w.reset();
-            return ms;
-        };
-        const double rowsPaint = listPaint(stationsHome) - listPaint(emptyHome);
-        std::printf("    the least the stations cost: plain-C listing %.3f ms + the rows' paint %.3f ms"
-                    " = %.3f ms;\n    the goal leaves %.3f ms over none (processor time)\n",
-                    median(listings), rowsPaint, median(listings) + rowsPaint, 0.2 * median(window.floorCpu));
-
-        const PairedRuns started = runTimedPairs(
-            runs, [&](int) { return programStarted(stationsHome, stations); },
-            [&](int) { return programStarted(emptyHome, {}); });
-        const QByteArray whole = "  the same, whole new processes";
-        reportPairs(whole.constData(), started);
-
-        // The program's start (no stations) against a bare Qt window with the same
-        // widgets, each a new process until the event loop rests; and their peak memory.
         std::vector<double> memoryRatios;
         double ourKb = 0;
         double bareKb = 0;
@@ -657,29 +831,11 @@ int mainListing(const QString &scratch, const Options &options)
                 memoryRatios.push_back(ourKb / bareKb);
                 return t;
             });
-        reportPairs("Start-up vs a bare Qt window, same widgets", bare);
+        reportPairs("Start-up vs a bare Qt window, no stations", bare, Goal{1.2});
         std::sort(memoryRatios.begin(), memoryRatios.end());
         std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
                     memoryRatios[memoryRatios.size() / 2], memoryRatios.front(),
                     memoryRatios.back());
-    }
-
-    // How the click grows with the station: linear, n log n for the sort.
-    if (!options.wants("scaling"))
-        return 0;
-    std::printf("\nscaling of a station click (per track: program, floor)\n");
-    const std::vector<int> sizes = full ? std::vector<int>{1000, 10000, 100000}
-                                        : std::vector<int>{100, 1000, 10000};
-    for (int size : sizes) {
-        const QString home = scratch + QStringLiteral("/scale%1").arg(size);
-        Work work;
-        const PairedRuns pairs = stationClicks(tally, home, size, std::max(3, runs / 2), work);
-        const double tracks = size - (size + 9) / 10;
-        const QByteArray what = "  " + QByteArray::number(size) + " files";
-        reportPairs(what.constData(), pairs);
-        std::printf("    %-46s %9.3f us/track  floor %6.3f us/track (processor time)\n", "",
-                    median(pairs.oursCpu) * 1000 / tracks, median(pairs.floorCpu) * 1000 / tracks);
-        QDir(home).removeRecursively();
     }
     return 0;
 }
@@ -716,5 +872,7 @@ int main(int argc, char *argv[])
     if (!scratch.isValid())
         return 1;
 
-    return mainListing(scratch.path(), options);
+    if (mainListing(scratch.path(), options) != 0)
+        return 1;
+    return benchExitStatus();
 }
