@@ -130,6 +130,105 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
         line(text + begin, n - begin);
 }
 
+// Whether text[from, n) is as the program writes it: every line ended by
+// CR LF, and no CR or LF but those. Text so is changed by splicing a line into
+// it; any other is first written so line by line.
+inline bool isWrittenForm(const char *text, qsizetype from, qsizetype n)
+{
+    if (n == from)
+        return true;
+    if (n - from < 2 || text[n - 2] != '\r' || text[n - 1] != '\n')
+        return false;
+    bool afterCr = false; // the byte before is a CR: this one must be its LF
+    qsizetype at = from;
+#if defined(__SSE2__) && defined(__GNUC__)
+    // Sixteen bytes at a time: each LF right after a CR, and each CR right
+    // before an LF (in the next block for the last byte).
+    for (; at + 16 <= n; at += 16) {
+        const auto [lfs, crs] = lineEndBits(text + at);
+        if ((((crs << 1) | unsigned(afterCr)) & 0xFFFFu) != lfs)
+            return false;
+        afterCr = (crs >> 15) != 0;
+    }
+#endif
+    for (; at < n; ++at) {
+        if ((text[at] == '\n') != afterCr)
+            return false;
+        afterCr = text[at] == '\r';
+    }
+    return !afterCr;
+}
+
+// Calls line(begin) for the start of each line of written-form text[from, n)
+// that begins with `head` (folded) in any letter case followed by a blank, a
+// tab or the line's end: the lines a setter replaces. A comment, a line that
+// begins with '#', is none. Instead of visiting every line it looks, sixteen
+// bytes at a time, for an LF followed at the head's length by the head's last
+// byte, and compares the whole head only there: a toggle finds its key's
+// lines so in a single pass over the text.
+template<typename Line>
+inline void findLinesBeginning(const char *text, qsizetype from, qsizetype n, QByteArrayView head,
+                               Line &&line)
+{
+    const qsizetype length = head.size();
+    if (head.startsWith('#') || head.contains('\r') || head.contains('\n'))
+        return; // no line can begin so
+    // Is there such a line at `at`, the start of a line?
+    const auto check = [&](qsizetype at) {
+        if (at + length + 2 > n)
+            return; // no room for the head and the line's end
+        // An empty line is the player's too, as is one that begins with '#'
+        // (which the head does not).
+        const char after = text[at + length];
+        if ((after == ' ' || after == '\t' || (after == '\r' && length > 0))
+            && equalsFolded(text + at, head.data(), length))
+            line(at);
+    };
+    if (from < n)
+        check(from);
+    qsizetype at = from; // an LF here ends the line before `at + 1`
+#if defined(__SSE2__) && defined(__GNUC__)
+    if (length > 0) {
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i capitals = _mm_set1_epi8(0x20);
+        const __m128i last = _mm_set1_epi8(char(head.back() | 0x20));
+        // One bit for each LF among the sixteen bytes at `block` whose line has
+        // the head's last byte in its place (any letter case, or one of a
+        // few other bytes alike once bit 5 is set: the compare after tells).
+        const auto candidates = [&](qsizetype block) {
+            const __m128i ends = _mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + block)), lf);
+            const __m128i lasts = _mm_cmpeq_epi8(
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(text + block + length)),
+                             capitals),
+                last);
+            return _mm_and_si128(ends, lasts);
+        };
+        // Sixty-four bytes a round: most rounds find nothing, and one test for
+        // the four blocks costs less than four.
+        for (; at + length + 64 <= n; at += 64) {
+            const __m128i a = candidates(at);
+            const __m128i b = candidates(at + 16);
+            const __m128i c = candidates(at + 32);
+            const __m128i d = candidates(at + 48);
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
+                continue;
+            quint64 found = quint64(unsigned(_mm_movemask_epi8(a)))
+                | quint64(unsigned(_mm_movemask_epi8(b))) << 16
+                | quint64(unsigned(_mm_movemask_epi8(c))) << 32
+                | quint64(unsigned(_mm_movemask_epi8(d))) << 48;
+            while (found) {
+                check(at + __builtin_ctzll(found) + 1);
+                found &= found - 1;
+            }
+        }
+    }
+#endif
+    for (; at + 1 < n; ++at)
+        if (text[at] == '\n')
+            check(at + 1);
+}
+
 // Calls line(begin, length) for each line of text[from, n) that begins with
 // "boolprop " in any letter case followed by a byte that `firsts` holds
 // (folded): the only lines that can say the state of a key beginning so.
