@@ -122,10 +122,13 @@ void CheatLineList::toWrittenForm()
 
 void CheatLineList::splice(qsizetype at, qsizetype removed, QByteArrayView inserted)
 {
+    // The tail moves in place: a copy of the whole text elsewhere costs more
+    // (the toggle of a line near the start of a 28 MB file takes a tenth more
+    // processor time so).
     const qsizetype size = m_text.size() - removed + inserted.size();
+    const qsizetype tail = m_text.size() - at - removed;
     if (size > m_text.capacity())
         m_text.reserve(size + Slack);
-    const qsizetype tail = m_text.size() - at - removed;
     if (inserted.size() > removed)
         m_text.resize(size);
     char *const text = m_text.data();

@@ -159,13 +159,18 @@ inline bool isWrittenForm(const char *text, qsizetype from, qsizetype n)
     return !afterCr;
 }
 
+// The first LF at or after `at` that has, `distance` bytes further on and
+// before n, a byte that is `last` once bit 5 is set (any letter case of a
+// letter, and a few other bytes alike); -1 when there is none.
+qsizetype nextLineEndBefore(const char *text, qsizetype at, qsizetype n, qsizetype distance, char last);
+
 // Calls line(begin) for the start of each line of written-form text[from, n)
 // that begins with `head` (folded) in any letter case followed by a blank, a
 // tab or the line's end: the lines a setter replaces. A comment, a line that
-// begins with '#', is none. Instead of visiting every line it looks, sixteen
-// bytes at a time, for an LF followed at the head's length by the head's last
-// byte, and compares the whole head only there: a toggle finds its key's
-// lines so in a single pass over the text.
+// begins with '#', is none. Instead of visiting every line it looks for the
+// ends of lines that have the head's last byte in its place, and compares the
+// whole head only there: a toggle finds its key's lines so in a single pass
+// over the text.
 template<typename Line>
 inline void findLinesBeginning(const char *text, qsizetype from, qsizetype n, QByteArrayView head,
                                Line &&line)
@@ -186,47 +191,14 @@ inline void findLinesBeginning(const char *text, qsizetype from, qsizetype n, QB
     };
     if (from < n)
         check(from);
-    qsizetype at = from; // an LF here ends the line before `at + 1`
-#if defined(__SSE2__) && defined(__GNUC__)
-    if (length > 0) {
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i capitals = _mm_set1_epi8(0x20);
-        const __m128i last = _mm_set1_epi8(char(head.back() | 0x20));
-        // One bit for each LF among the sixteen bytes at `block` whose line has
-        // the head's last byte in its place (any letter case, or one of a
-        // few other bytes alike once bit 5 is set: the compare after tells).
-        const auto candidates = [&](qsizetype block) {
-            const __m128i ends = _mm_cmpeq_epi8(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + block)), lf);
-            const __m128i lasts = _mm_cmpeq_epi8(
-                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(text + block + length)),
-                             capitals),
-                last);
-            return _mm_and_si128(ends, lasts);
-        };
-        // Sixty-four bytes a round: most rounds find nothing, and one test for
-        // the four blocks costs less than four.
-        for (; at + length + 64 <= n; at += 64) {
-            const __m128i a = candidates(at);
-            const __m128i b = candidates(at + 16);
-            const __m128i c = candidates(at + 32);
-            const __m128i d = candidates(at + 48);
-            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
-                continue;
-            quint64 found = quint64(unsigned(_mm_movemask_epi8(a)))
-                | quint64(unsigned(_mm_movemask_epi8(b))) << 16
-                | quint64(unsigned(_mm_movemask_epi8(c))) << 32
-                | quint64(unsigned(_mm_movemask_epi8(d))) << 48;
-            while (found) {
-                check(at + __builtin_ctzll(found) + 1);
-                found &= found - 1;
-            }
-        }
+    if (length == 0) {
+        for (qsizetype at = from; at + 1 < n; ++at)
+            if (text[at] == '\n')
+                check(at + 1);
+        return;
     }
-#endif
-    for (; at + 1 < n; ++at)
-        if (text[at] == '\n')
-            check(at + 1);
+    for (qsizetype at = from; (at = nextLineEndBefore(text, at, n, length, head.back())) >= 0; ++at)
+        check(at + 1);
 }
 
 // Calls line(begin, length) for each line of text[from, n) that begins with
