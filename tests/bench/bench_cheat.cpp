@@ -12,8 +12,9 @@
 //     first entry after start (a new process each time) and the steady ones;
 //   one toggle: from an option's check mark, through the tree's own signal,
 //     until the event loop rests ("until idle") and until the saved file and
-//     its folder are on the disk ("until durable"), against a careful editor
-//     writing the same bytes (lock, write, fdatasync, rename, folder fsync);
+//     its folder are on the disk ("until durable"), against the same check
+//     mark changed in a bare window's tree and a careful editor writing the
+//     same bytes (lock, write, fdatasync, rename, folder fsync);
 //   the first toggle after entering Tweak, in a new process, against 100 ms.
 // Prints the median of the per-pair ratios with their minimum and maximum, the
 // cold pair apart, the load, and a "goal met", "goal not met" or "undecided
@@ -146,12 +147,13 @@ void rawRead(const QByteArray &path, qsizetype expected, const char *countedAs)
         wrong("raw read: size");
 }
 
-// The floor of a toggle: a careful editor saving the same bytes in the same
-// folder until they are durable: it takes a lock beside the file, writes a
-// temporary, syncs its data, renames it over the file and syncs the folder.
-// It leaves out reading the check mark, changing the line, checking that no
-// other program changed the file, keeping the old file's attributes and the
-// repaint of the row.
+// The floor of a toggle's save: a careful editor saving the same bytes in the
+// same folder until they are durable: it takes a lock beside the file, writes
+// a temporary, syncs its data, renames it over the file and syncs the folder.
+// The benchmark pairs it with the same change of a check mark in a bare
+// window's tree, repainted. It leaves out reading the check mark, finding and
+// changing the line, checking that no other program changed the file and
+// keeping the old file's attributes.
 void carefulSave(const QByteArray &folder, const QByteArray &bytes)
 {
     const QByteArray lockPath = folder + "/.floor.cheat.lock";
@@ -524,9 +526,13 @@ void measure(const QString &scratch, int lines, bool full)
     else
         reportPairs(what, fileCost);
 
-    // The toggle against a careful editor's save of the same bytes, until the
-    // event loop rests and until the file and its folder are on the disk (the
-    // program syncs the folder on a worker).
+    // The toggle against a careful editor's save of the same bytes after the
+    // same change of a check mark in a bare window's tree, until the event
+    // loop rests (the row repainted) and until the file and its folder are on
+    // the disk (the program syncs the folder on a worker).
+    BareWindow bare;
+    bare.showTree(expected);
+    untilIdle(tally, Stopwatch());
     bool ok = true;
     const QByteArray toggleStep = "toggle" + size;
     std::vector<Times> durable;
@@ -551,10 +557,20 @@ void measure(const QString &scratch, int lines, bool full)
             return idle;
         },
         [&](int run) {
-            const CountedStep counted(toggleStep + " floor");
-            const Stopwatch watch;
-            carefulSave(folder, run % 2 ? f.bytes : f.toggled);
-            return watch.elapsed();
+            QTreeWidgetItem *first = bare.tree->topLevelItem(0);
+            const bool on = first->checkState(0) != Qt::Checked;
+            tally.clear();
+            Times t;
+            {
+                const CountedStep counted(toggleStep + " floor");
+                const Stopwatch watch;
+                first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+                carefulSave(folder, run % 2 ? f.bytes : f.toggled);
+                t = untilIdle(tally, watch);
+            }
+            if (tally.paints.value(bare.tree->viewport()) == 0)
+                wrong("the bare window's row was not repainted");
+            return t;
         });
     if (!ok)
         wrong("the file's bytes or the marks after a toggle");
