@@ -55,9 +55,10 @@ const char *unmarkedUtf16(QByteArrayView head)
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define CHEATTEXT_AVX2 1
 // The same as nextLineEndBefore sixty-four bytes at a time, in the 32-byte
-// registers of processors that have them (most since 2013): a toggle's search
-// of a large file for its key takes half the instructions it takes in the
-// 16-byte ones below.
+// registers of processors that have them (most since 2013). A toggle of a
+// line in a 28 MB file takes 54 % fewer instructions so than with the 16-byte
+// ones below (13.7 M against 29.5 M), though only some 5 % less processor
+// time: reading the text from memory bounds both.
 __attribute__((target("avx2"))) qsizetype nextLineEndWide(const char *text, qsizetype at, qsizetype n,
                                                           qsizetype distance, char last)
 {
