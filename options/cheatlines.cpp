@@ -6,6 +6,7 @@
 #include "options/cheattext.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -14,26 +15,21 @@ using namespace CheatText;
 
 namespace {
 
-// Whether a setter replaces the line: it is the head ("boolprop " or none)
-// and the whole key in any case, followed by a blank or the end of the line.
-// A player's own "boolProp useEffectsOnLots true" is no line of the option
-// "useEffects", and stays byte for byte.
-inline bool setterMatches(const char *line, qsizetype length, bool boolprop,
-                          QByteArrayView foldedKey)
-{
-    const qsizetype head = boolprop ? BoolpropHeadSize : 0;
-    const qsizetype end = head + foldedKey.size();
-    return length >= end && !isPlayersNote(line, length)
-        && (!boolprop || startsWithBoolprop(line))
-        && equalsFolded(line + head, foldedKey.data(), foldedKey.size())
-        && (length == end || line[end] == ' ' || line[end] == '\t');
-}
+// Room left after the text for the lines that later toggles add, so that
+// adding one does not copy the whole text.
+constexpr qsizetype Slack = 4096;
 
 // Whether the line is a boolprop line of exactly this key, as Restore
-// Defaults removes them: the lines a toggle of the key replaces.
+// Defaults removes them: the lines a toggle of the key replaces (see
+// CheatText::findLinesBeginning). A player's own "boolProp
+// useEffectsOnLots true" is no line of the option "useEffects", and stays
+// byte for byte.
 inline bool optionLineMatches(const char *line, qsizetype length, QByteArrayView foldedKey)
 {
-    return setterMatches(line, length, true, foldedKey);
+    const qsizetype end = BoolpropHeadSize + foldedKey.size();
+    return length >= end && startsWithBoolprop(line)
+        && equalsFolded(line + BoolpropHeadSize, foldedKey.data(), foldedKey.size())
+        && (length == end || line[end] == ' ' || line[end] == '\t');
 }
 
 } // namespace
@@ -53,76 +49,93 @@ qsizetype CheatLineList::firstLineAt() const
     return m_byteOrderMark ? ByteOrderMark.size() : 0;
 }
 
-void CheatLineList::split() const
-{
-    if (m_split)
-        return;
-    m_split = true;
-    m_lines.clear();
-    m_lines.reserve(size_t(m_text.size() / 32));
-    const char *const text = m_text.constData();
-    scanLines(text, firstLineAt(), m_text.size(), [&](const char *line, qsizetype length) {
-        m_lines.push_back({quint32(line - text), quint32(length)});
-    });
-}
-
 template<typename Visit>
 void CheatLineList::forEachLine(Visit &&visit) const
 {
-    const char *const text = m_text.constData();
-    if (!m_split) {
-        // Lines are split only when the first one changes: reading the states
-        // looks at the text itself.
-        scanLines(text, firstLineAt(), m_text.size(), visit);
-        return;
-    }
-    for (const Span s : m_lines)
-        visit(text + s.offset, qsizetype(s.length));
+    scanLines(m_text.constData(), firstLineAt(), m_text.size(), visit);
 }
 
 qsizetype CheatLineList::count() const
 {
-    split();
-    return qsizetype(m_lines.size());
+    qsizetype lines = 0;
+    forEachLine([&lines](const char *, qsizetype) { ++lines; });
+    return lines;
 }
 
 QList<QByteArray> CheatLineList::lines() const
 {
     QList<QByteArray> out;
-    out.reserve(count());
     forEachLine([&](const char *line, qsizetype length) { out.append(QByteArray(line, length)); });
     return out;
 }
 
 QByteArray CheatLineList::toBytes() const
 {
+    if (m_form == Form::Written)
+        return m_text;
     QByteArray out;
-    render(out);
+    render(out, [](const char *, qsizetype) { return false; });
     return out;
 }
 
-void CheatLineList::render(QByteArray &out) const
+template<typename Drop>
+qsizetype CheatLineList::render(QByteArray &out, Drop &&drop) const
 {
-    split();
-    qsizetype size = firstLineAt();
-    for (const Span s : m_lines)
-        size += s.length + 2;
-    // Room for the lines that later toggles add, so that adding one does not
-    // copy the whole text.
-    out.reserve(size + 4096);
-    out.resize(size);
+    // At most one byte more for each line end (a lone CR or LF, or none after
+    // the last line).
+    qsizetype most = m_text.size();
+    forEachLine([&](const char *, qsizetype) { ++most; });
+    out.reserve(most + Slack);
+    out.resize(most);
     char *p = out.data();
     if (m_byteOrderMark) {
         std::memcpy(p, ByteOrderMark.data(), size_t(ByteOrderMark.size()));
         p += ByteOrderMark.size();
     }
-    const char *const text = m_text.constData();
-    for (const Span s : m_lines) {
-        std::memcpy(p, text + s.offset, s.length);
-        p += s.length;
+    qsizetype dropped = 0;
+    forEachLine([&](const char *line, qsizetype length) {
+        if (drop(line, length)) {
+            ++dropped;
+            return;
+        }
+        std::memcpy(p, line, size_t(length));
+        p += length;
         *p++ = '\r';
         *p++ = '\n';
-    }
+    });
+    out.resize(p - out.constData());
+    return dropped;
+}
+
+void CheatLineList::toWrittenForm()
+{
+    if (m_form == Form::Unknown)
+        m_form = isWrittenForm(m_text.constData(), firstLineAt(), m_text.size()) ? Form::Written
+                                                                               : Form::Other;
+    if (m_form == Form::Written)
+        return;
+    render(m_spare, [](const char *, qsizetype) { return false; });
+    std::swap(m_text, m_spare);
+    m_form = Form::Written;
+    m_unsaved = true;
+}
+
+void CheatLineList::splice(qsizetype at, qsizetype removed, QByteArrayView inserted)
+{
+    // The tail moves in place: a copy of the whole text elsewhere costs more
+    // (the toggle of a line near the start of a 28 MB file takes a tenth more
+    // processor time so).
+    const qsizetype size = m_text.size() - removed + inserted.size();
+    const qsizetype tail = m_text.size() - at - removed;
+    if (size > m_text.capacity())
+        m_text.reserve(size + Slack);
+    if (inserted.size() > removed)
+        m_text.resize(size);
+    char *const text = m_text.data();
+    std::memmove(text + at + inserted.size(), text + at + removed, size_t(tail));
+    std::memcpy(text + at, inserted.data(), size_t(inserted.size()));
+    m_text.resize(size);
+    m_unsaved = true;
 }
 
 CheatLineList::FileState CheatLineList::load(const QString &path)
@@ -132,12 +145,11 @@ CheatLineList::FileState CheatLineList::load(const QString &path)
 
 CheatLineList::FileState CheatLineList::take(FileRead read)
 {
-    m_lines.clear();
-    m_split = false;
     if (m_text.capacity() > m_spare.capacity())
         m_spare = std::move(m_text);
     m_text.clear();
-    m_savedSize = 0;
+    m_unsaved = false;
+    m_form = Form::Written; // no text
     m_byteOrderMark = false;
     m_failure.clear();
     m_stamp = read.stamp;
@@ -158,7 +170,7 @@ CheatLineList::FileState CheatLineList::take(FileRead read)
         }
         m_state = FileState::Read;
         m_text = std::move(read.bytes);
-        m_savedSize = m_text.size();
+        m_form = Form::Unknown;
         m_byteOrderMark = QByteArrayView(m_text).startsWith(ByteOrderMark);
         break;
     }
@@ -176,11 +188,11 @@ QString CheatLineList::write(const QString &path, const FileIdentity *expected)
     m_lateBytes.clear();
     if (m_state == FileState::Unreadable)
         return m_failure;
-    render(m_spare);
+    toWrittenForm();
     // A file this program could not read back would lock the player out of
     // their own options: it stays as it was.
-    if (m_spare.size() > MaxFileSize)
-        return tooLargeToSaveText(m_spare.size());
+    if (m_text.size() > MaxFileSize)
+        return tooLargeToSaveText(m_text.size());
     // The new file takes the old one's place only when complete, so the game
     // never finds a half-written or empty cheat file.
     AtomicFile file(path);
@@ -188,7 +200,7 @@ QString CheatLineList::write(const QString &path, const FileIdentity *expected)
         file.expectTarget(*expected);
     QString reason = file.open();
     if (reason.isEmpty())
-        reason = file.write(m_spare);
+        reason = file.write(m_text);
     if (reason.isEmpty())
         reason = file.commit();
     if (!reason.isEmpty()) {
@@ -196,14 +208,7 @@ QString CheatLineList::write(const QString &path, const FileIdentity *expected)
         return reason;
     }
     m_lateBytes = file.lateBytes();
-    // The file now holds the lines: they point into its bytes from here on.
-    quint32 at = quint32(firstLineAt());
-    for (Span &s : m_lines) {
-        s.offset = at;
-        at += s.length + 2;
-    }
-    std::swap(m_text, m_spare);
-    m_savedSize = m_text.size();
+    m_unsaved = false;
     m_state = FileState::Read;
     m_stamp = fileStamp(path);
     return {};
@@ -213,8 +218,10 @@ bool CheatLineList::changedSince(const FileRead &now) const
 {
     if (m_state == FileState::Missing)
         return now.status != FileRead::Missing;
+    // Lines changed and not saved: the file's bytes are no longer here to
+    // compare, and its stamp tells.
     return now.status != FileRead::Read || now.stamp != m_stamp
-        || QByteArrayView(now.bytes) != QByteArrayView(m_text).first(m_savedSize);
+        || (!m_unsaved && QByteArrayView(now.bytes) != QByteArrayView(m_text));
 }
 
 CheatLineList::Update CheatLineList::update(const QString &path,
@@ -263,13 +270,15 @@ CheatLineList::Update CheatLineList::writeChange(const QString &path,
     for (int attempt = 1;; ++attempt) {
         // Most often the file is as it was left, which is checked without
         // reading it whole; otherwise it is read again and compared.
-        const bool asLeft = m_state == FileState::Read
-            && fileHolds(path, m_stamp, QByteArrayView(m_text).first(m_savedSize));
+        const bool asLeft = m_state == FileState::Read && !m_unsaved
+            && fileHolds(path, m_stamp, m_text);
         if (!asLeft && m_state != FileState::Unreadable) {
             FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
             const bool changed = changedSince(now);
             done.reread = done.reread || changed;
-            if (changed)
+            // Lines changed and not saved (a save that failed) are dropped:
+            // the change is applied to what the file holds.
+            if (changed || m_unsaved)
                 take(std::move(now));
         }
         if (m_state == FileState::Unreadable) {
@@ -322,28 +331,26 @@ CheatLineList::Update CheatLineList::writeChange(const QString &path,
     }
 }
 
-CheatLineList::Span CheatLineList::store(QByteArrayView newLine)
-{
-    split();
-    const Span s{quint32(m_text.size()), quint32(newLine.size())};
-    m_text.append(newLine);
-    return s;
-}
-
 void CheatLineList::replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine)
 {
-    const QByteArray lowerKey = folded(key);
-    const Span fresh = store(newLine);
-    const char *const text = m_text.constData();
-    bool found = false;
-    for (Span &s : m_lines) {
-        if (setterMatches(text + s.offset, s.length, boolprop, lowerKey)) {
-            s = fresh;
-            found = true;
-        }
+    toWrittenForm();
+    const QByteArray head = folded(boolprop ? "boolprop " + key.toByteArray() : key.toByteArray());
+    // Where each line of the key begins (most often one, or none), then each
+    // replaced from the last, so that the places before it stay.
+    QVarLengthArray<qsizetype, 4> found;
+    findLinesBeginning(m_text.constData(), firstLineAt(), m_text.size(), head,
+                       [&found](qsizetype at) { found.append(at); });
+    if (found.isEmpty()) {
+        splice(m_text.size(), 0, newLine.toByteArray() + "\r\n");
+        return;
     }
-    if (!found)
-        m_lines.push_back(fresh);
+    for (qsizetype i = found.size() - 1; i >= 0; --i) {
+        const qsizetype at = found[i];
+        const char *const text = m_text.constData();
+        const auto *end = static_cast<const char *>(
+            std::memchr(text + at + head.size(), '\r', size_t(m_text.size() - at - head.size())));
+        splice(at, end - text - at, newLine);
+    }
 }
 
 void CheatLineList::setBoolpropCheat(const QString &key, bool on)
@@ -360,18 +367,20 @@ void CheatLineList::setBasicCheat(const QString &key, bool on)
 
 qsizetype CheatLineList::removeBoolpropCheats(std::span<const QByteArrayView> keys)
 {
-    split();
     QList<QByteArray> lowerKeys;
     for (QByteArrayView key : keys)
         lowerKeys << folded(key);
-    const auto before = m_lines.size();
-    const char *const text = m_text.constData();
-    std::erase_if(m_lines, [&](Span s) {
+    const qsizetype removed = render(m_spare, [&](const char *line, qsizetype length) {
         return std::any_of(lowerKeys.begin(), lowerKeys.end(), [&](const QByteArray &key) {
-            return optionLineMatches(text + s.offset, s.length, key);
+            return optionLineMatches(line, length, key);
         });
     });
-    return qsizetype(before - m_lines.size());
+    if (removed > 0) {
+        std::swap(m_text, m_spare);
+        m_form = Form::Written;
+        m_unsaved = true;
+    }
+    return removed;
 }
 
 bool CheatLineList::holdsOnlyBlankLines() const
@@ -386,7 +395,7 @@ bool CheatLineList::holdsOnlyBlankLines() const
 void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
                            std::span<const QByteArrayView> keys, std::span<bool> states) const
 {
-    if (boolprop && !m_split) {
+    if (boolprop) {
         readBoolpropStates(m_text, keys, states);
         return;
     }

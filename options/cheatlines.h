@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 #include <span>
-#include <vector>
 
 class CheatStateReader;
 
@@ -128,22 +127,21 @@ public:
     QByteArray toBytes() const;
 
 private:
-    // A line: a stretch of m_text.
-    struct Span {
-        quint32 offset;
-        quint32 length;
-    };
-
     qsizetype firstLineAt() const;
-    void split() const;
     template<typename Visit>
     void forEachLine(Visit &&visit) const;
-    void render(QByteArray &out) const;
+    // The file's bytes for the lines into `out`, leaving out the lines that
+    // `drop(begin, length)` is true of; returns how many it left out.
+    template<typename Drop>
+    qsizetype render(QByteArray &out, Drop &&drop) const;
+    // Makes the text the file's bytes for the lines, as a save writes them.
+    void toWrittenForm();
+    // Puts `inserted` in place of `removed` bytes of the text at `at`.
+    void splice(qsizetype at, qsizetype removed, QByteArrayView inserted);
     // Applies the change and saves, over the file as these lines came from it
     // (read again when it changed); `done` holds what the caller found so far.
     Update writeChange(const QString &path, const std::function<void(CheatLineList &)> &change,
                        Update done);
-    Span store(QByteArrayView newLine);
     void replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine);
     void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
                 std::span<const QByteArrayView> keys, std::span<bool> states) const;
@@ -152,17 +150,20 @@ private:
     // tells when it was not).
     QString write(const QString &path, const FileIdentity *expected);
 
-    // The file's bytes as read or last saved (the first m_savedSize bytes),
-    // then the text of lines set since: lines point into it and are not copied.
+    // The text: the file's bytes as read or last saved until a line changes,
+    // from then on the file's bytes for the lines (m_unsaved). A change
+    // splices the one line into it, so that a toggle moves the text at most
+    // once and never visits the lines one by one.
     QByteArray m_text;
-    qsizetype m_savedSize = 0;
-    // The text before the last save: its storage takes the next file read or
-    // saved, so that a large file does not need fresh memory each time.
+    // The text changed since the file was read or last saved.
+    bool m_unsaved = false;
+    // What is known of the text: whether it is in the form a save writes
+    // (see CheatText::isWrittenForm), looked at when a line first changes.
+    enum class Form { Unknown, Written, Other };
+    Form m_form = Form::Written;
+    // The storage of an earlier text: it takes the next file read or written
+    // line by line, so that a large file does not need fresh memory each time.
     QByteArray m_spare;
-    // The lines, found when first needed: the states of a file just read are
-    // answered from the text itself.
-    mutable std::vector<Span> m_lines;
-    mutable bool m_split = false;
     bool m_byteOrderMark = false;
     FileState m_state = FileState::Missing;
     QString m_failure;

@@ -130,6 +130,77 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
         line(text + begin, n - begin);
 }
 
+// Whether text[from, n) is as the program writes it: every line ended by
+// CR LF, and no CR or LF but those. Text so is changed by splicing a line into
+// it; any other is first written so line by line.
+inline bool isWrittenForm(const char *text, qsizetype from, qsizetype n)
+{
+    if (n == from)
+        return true;
+    if (n - from < 2 || text[n - 2] != '\r' || text[n - 1] != '\n')
+        return false;
+    bool afterCr = false; // the byte before is a CR: this one must be its LF
+    qsizetype at = from;
+#if defined(__SSE2__) && defined(__GNUC__)
+    // Sixteen bytes at a time: each LF right after a CR, and each CR right
+    // before an LF (in the next block for the last byte).
+    for (; at + 16 <= n; at += 16) {
+        const auto [lfs, crs] = lineEndBits(text + at);
+        if ((((crs << 1) | unsigned(afterCr)) & 0xFFFFu) != lfs)
+            return false;
+        afterCr = (crs >> 15) != 0;
+    }
+#endif
+    for (; at < n; ++at) {
+        if ((text[at] == '\n') != afterCr)
+            return false;
+        afterCr = text[at] == '\r';
+    }
+    return !afterCr;
+}
+
+// The first LF at or after `at` that has, `distance` bytes further on and
+// before n, a byte that is `last` once bit 5 is set (any letter case of a
+// letter, and a few other bytes alike); -1 when there is none.
+qsizetype nextLineEndBefore(const char *text, qsizetype at, qsizetype n, qsizetype distance, char last);
+
+// Calls line(begin) for the start of each line of written-form text[from, n)
+// that begins with `head` (folded) in any letter case followed by a blank, a
+// tab or the line's end: the lines a setter replaces. A comment, a line that
+// begins with '#', is none. Instead of visiting every line it looks for the
+// ends of lines that have the head's last byte in its place, and compares the
+// whole head only there: a toggle finds its key's lines so in a single pass
+// over the text.
+template<typename Line>
+inline void findLinesBeginning(const char *text, qsizetype from, qsizetype n, QByteArrayView head,
+                               Line &&line)
+{
+    const qsizetype length = head.size();
+    if (head.startsWith('#') || head.contains('\r') || head.contains('\n'))
+        return; // no line can begin so
+    // Is there such a line at `at`, the start of a line?
+    const auto check = [&](qsizetype at) {
+        if (at + length + 2 > n)
+            return; // no room for the head and the line's end
+        // An empty line is the player's too, as is one that begins with '#'
+        // (which the head does not).
+        const char after = text[at + length];
+        if ((after == ' ' || after == '\t' || (after == '\r' && length > 0))
+            && equalsFolded(text + at, head.data(), length))
+            line(at);
+    };
+    if (from < n)
+        check(from);
+    if (length == 0) {
+        for (qsizetype at = from; at + 1 < n; ++at)
+            if (text[at] == '\n')
+                check(at + 1);
+        return;
+    }
+    for (qsizetype at = from; (at = nextLineEndBefore(text, at, n, length, head.back())) >= 0; ++at)
+        check(at + 1);
+}
+
 // Calls line(begin, length) for each line of text[from, n) that begins with
 // "boolprop " in any letter case followed by a byte that `firsts` holds
 // (folded): the only lines that can say the state of a key beginning so.

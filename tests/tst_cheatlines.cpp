@@ -304,6 +304,71 @@ private slots:
         QCOMPARE(list.lines().constLast(), QByteArray("moveObjects on"));
     }
 
+    // A toggle saved over the file replaces its key's lines in place and
+    // leaves every other byte as the save writes it (each line ended by CR
+    // LF); toggled back, the same line changes again. The line first, last,
+    // without an end, twice, missing, among long lines.
+    void toggleSavedOverTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("after"); // toggled off
+        QTest::newRow("first line") << QByteArray("boolProp lotWater true\r\n# a\r\n") << "lotWater"
+                                    << QByteArray("boolProp lotWater false\r\n# a\r\n");
+        QTest::newRow("last line without an end") << QByteArray("# a\r\nboolProp lotWater true") << "lotWater"
+                                                  << QByteArray("# a\r\nboolProp lotWater false\r\n");
+        QTest::newRow("LF ends") << QByteArray("# a\nboolProp lotWater true\n# b\n") << "lotWater"
+                                 << QByteArray("# a\r\nboolProp lotWater false\r\n# b\r\n");
+        QTest::newRow("lone CR and mixed ends")
+            << QByteArray("# a\rboolProp lotWater true\r\n# b\n\n") << "lotWater"
+            << QByteArray("# a\r\nboolProp lotWater false\r\n# b\r\n\r\n");
+        QTest::newRow("byte-order mark, the key first")
+            << QByteArray("\xEF\xBB\xBF" "boolProp lotWater true\r\n") << "lotWater"
+            << QByteArray("\xEF\xBB\xBF" "boolProp lotWater false\r\n");
+        QTest::newRow("twice, any case, a tab")
+            << QByteArray("boolProp lotWater true\r\n# x\r\nBOOLPROP LOTWATER\t1\r\n") << "lotWater"
+            << QByteArray("boolProp lotWater false\r\n# x\r\nboolProp lotWater false\r\n");
+        QTest::newRow("missing: appended") << QByteArray("# a\r\n") << "lotWater"
+                                           << QByteArray("# a\r\nboolProp lotWater false\r\n");
+        QTest::newRow("missing, the last line without an end")
+            << QByteArray("# a") << "lotWater" << QByteArray("# a\r\nboolProp lotWater false\r\n");
+        QTest::newRow("empty file") << QByteArray("") << "lotWater"
+                                    << QByteArray("boolProp lotWater false\r\n");
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << "lotWater"
+                                                << QByteArray("\xEF\xBB\xBF" "boolProp lotWater false\r\n");
+        QTest::newRow("a longer key and a note stay")
+            << QByteArray("boolProp lotWaterDepth 3\r\n#boolProp lotWater true\r\n") << "lotWater"
+            << QByteArray("boolProp lotWaterDepth 3\r\n#boolProp lotWater true\r\nboolProp lotWater false\r\n");
+        QTest::newRow("basic cheat") << QByteArray("moveobjects on\nx\n") << "?moveObjects"
+                                     << QByteArray("moveObjects off\r\nx\r\n");
+        QByteArray around;
+        for (int i = 0; i < 300; ++i)
+            around += "intProp setting" + QByteArray::number(i) + " " + QByteArray(50, 'w') + "\r\n";
+        QTest::newRow("among long lines") << around + "boolProp lotWater true\r\n" + around << "lotWater"
+                                          << around + "boolProp lotWater false\r\n" + around;
+    }
+    void toggleSavedOverTheFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, after);
+        GameFolder game;
+        const QString path = game.cheatFile();
+        GameFolder::write(path, before);
+        CheatLineList list;
+        QCOMPARE(list.load(path), State::Read);
+        QByteArray back = after;
+        back.replace("lotWater false", "lotWater true").replace("moveObjects off", "moveObjects on");
+        for (const auto &[on, expected] : {std::pair{false, after}, std::pair{true, back}, std::pair{false, after}}) {
+            const CheatLineList::Update done =
+                list.update(path, [&](CheatLineList &l) { applyOptionToggle(l, key, on); });
+            QCOMPARE(done.result, CheatLineList::Update::Saved);
+            QVERIFY(!done.reread);
+            QCOMPARE(GameFolder::read(path), expected);
+            QCOMPARE(list.toBytes(), expected);
+        }
+    }
+
     void noOptionKeyIsThePrefixOfAnother()
     {
         for (const GameOption &a : optionCatalogue)

@@ -1,11 +1,14 @@
 // The cheat file's fast paths against plain versions: the line scan that looks
 // at sixteen bytes at a time, the word compare of "boolprop ", and the search
 // for boolprop lines by their first letter, against reading the states from
-// the lines split one by one; and the states read a piece at a time against
-// those of the whole text. Every line end at every place of a block, and
-// every byte of the head changed in each way that must or must not still match.
+// the lines split one by one; the states read a piece at a time against
+// those of the whole text; and the search for a toggle's lines by their ends,
+// and the test of the text a save writes, against walks over every line.
+// Every line end at every place of a block, and every byte of the head
+// changed in each way that must or must not still match.
 #include "options/cheatlines.h"
 #include "options/cheatstates.h"
+#include "options/cheattext.h"
 
 #include <QtTest>
 
@@ -44,6 +47,17 @@ QByteArray filler(qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         out += i % 5 == 4 ? char(0x8D) : char('a' + i % 26); // 0x8D: CR with the high bit
     return out;
+}
+
+// The state of a boolprop key that the lines, read one by one, say.
+bool plainState(const Lines &lines, QByteArrayView key, bool byDefault)
+{
+    const QByteArrayView keys[] = {key};
+    bool states[] = {byDefault};
+    const CheatText::StateReader reader(true, "true", "false", keys, states);
+    for (const QByteArray &line : lines)
+        reader.read(line.constData(), line.size());
+    return states[0];
 }
 
 } // namespace
@@ -124,14 +138,13 @@ private slots:
                                 const QByteArray text = mark + QByteArray(pad, 'b') + before
                                     + head + key + " true" + end;
                                 const CheatLineList scanned = CheatLineList::fromBytes(text);
-                                CheatLineList split = CheatLineList::fromBytes(text);
-                                split.count(); // the lines one by one from here on
+                                const Lines split = plainLines(text);
                                 for (const QByteArray &asked :
                                      {key, QByteArray("z" + key), QByteArray(key + "s")}) {
                                     for (bool byDefault : {false, true}) {
                                         const QString k = QString::fromLatin1(asked);
                                         const bool on = scanned.isBoolpropCheatOn(k, byDefault);
-                                        if (on != split.isBoolpropCheatOn(k, byDefault))
+                                        if (on != plainState(split, asked, byDefault))
                                             QFAIL(qPrintable(QStringLiteral("%1 in %2").arg(
                                                 k, QString::fromLatin1(text.toHex()))));
                                         found += on && !byDefault;
@@ -205,6 +218,92 @@ private slots:
         compare("boolProp lotWater true\r\n" + filler(10000) + "boolProp lotWater false\r\n");
         compare("# x\nboolProp " + longKey + " true\n" + filler(5000));
         compare("# x\nboolProp " + longKey + " true");
+    }
+
+    void writtenFormToldAtEveryPlace()
+    {
+        // Text is spliced only when it is as a save writes it: every line
+        // ended by CR LF and no other CR or LF. One end of each kind at every
+        // place across four blocks and a tail, with every other line ended
+        // by CR LF, and a text without its last end.
+        constexpr qsizetype Size = 80;
+        int cases = 0;
+        for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"),
+                                      QByteArray("\n\r"), QByteArray("\r\r\n")}) {
+            for (qsizetype at = 0; at + end.size() <= Size; ++at) {
+                QByteArray text = filler(Size);
+                for (qsizetype i = 7; i + 2 <= Size; i += 9)
+                    text.replace(i, 2, "\r\n");
+                text.replace(at, end.size(), end);
+                for (const QByteArray &last : {QByteArray("\r\n"), QByteArray()}) {
+                    const QByteArray whole = text + last;
+                    QByteArray written;
+                    for (const QByteArray &line : plainLines(whole))
+                        written += line + "\r\n";
+                    if (CheatText::isWrittenForm(whole.constData(), 0, whole.size()) != (written == whole))
+                        QFAIL(qPrintable(QString::fromLatin1(whole.toHex())));
+                    ++cases;
+                }
+            }
+        }
+        QVERIFY(cases > 500);
+        QVERIFY(CheatText::isWrittenForm("", 0, 0));
+        QVERIFY(CheatText::isWrittenForm("\r\n", 0, 2));
+        QVERIFY(!CheatText::isWrittenForm("\r", 0, 1));
+    }
+
+    void keyLinesFoundAtEveryPlace()
+    {
+        // The lines a toggle replaces are found by line ends with the key's
+        // last letter in place: a line of the key, or one that only looks
+        // like one there, at every place across two rounds of sixty-four
+        // bytes and the tail, must give the lines a walk over every line
+        // gives. Blank, tab or the line's end after the key; never a longer
+        // key, another letter or the key inside a line.
+        const QByteArray head = "boolprop lotwater";
+        const auto plainFind = [&](const QByteArray &text) {
+            QList<qsizetype> found;
+            qsizetype at = 0;
+            for (const QByteArray &line : plainLines(text)) {
+                if (line.size() >= head.size() && line.first(head.size()).toLower() == head
+                    && (line.size() == head.size() || line[head.size()] == ' '
+                        || line[head.size()] == '\t'))
+                    found << at;
+                at += line.size() + 2;
+            }
+            return found;
+        };
+        const QByteArray lines[] = {"boolProp lotWater true", "BOOLPROP LOTWATER", "boolprop lotwateR\tx",
+                                    "boolProp lotWaterR true", "boolProp lotWatex true",
+                                    "xboolProp lotWater true", "boolProp  lotWater true", "# boolProp lotWater"};
+        int cases = 0;
+        int found = 0;
+        for (qsizetype pad = 0; pad < 160; ++pad) {
+            for (const QByteArray &line : lines) {
+                // Lines before it end at every place too; a short one after it
+                // has the key's last letter where a key would put it.
+                const QByteArray text = filler(pad % 9) + "\r\n" + filler(pad) + "\r\n" + line
+                    + "\r\nr\r\n" + QByteArray(head.size() - 1, ' ') + "r\r\n" + line + "\r\n";
+                QList<qsizetype> fast;
+                CheatText::findLinesBeginning(text.constData(), 0, text.size(), head,
+                                              [&fast](qsizetype at) { fast << at; });
+                if (fast != plainFind(text))
+                    QFAIL(qPrintable(QString::fromLatin1(line) + " after " + QString::number(pad)));
+                found += int(fast.size());
+                ++cases;
+            }
+        }
+        QVERIFY(cases > 1000);
+        QVERIFY(found > 500);
+        // The first line, and a line with no room for its end.
+        QList<qsizetype> first;
+        const QByteArray text = "BoolProp lotWater true\r\n";
+        CheatText::findLinesBeginning(text.constData(), 0, text.size(), head,
+                                      [&first](qsizetype at) { first << at; });
+        QCOMPARE(first, QList<qsizetype>{0});
+        first.clear();
+        CheatText::findLinesBeginning(text.constData(), 0, 17, head, [&first](qsizetype at) { first << at; });
+        QVERIFY(first.isEmpty());
     }
 
     void boolpropHeadInEveryCaseAndNoOtherByte()

@@ -3,31 +3,45 @@
 // event loop has nothing left of it (no posted event, no pending layout or
 // update), against floors measured in the same run, in ABBA order:
 //   entering Tweak with the file, minus entering it with no file (the part the
-//     file costs), against a raw read of the file's bytes;
+//     file costs), against a raw read of the file in the program's own pieces;
 //   entering Tweak with no file, against a bare Qt window of the same widgets
-//     making the same switch (lists hidden, a tree of the same fourteen checked
-//     rows shown, three buttons and the hint line changed);
+//     making the same switch with the same layout (lists hidden, a tree of the
+//     same fourteen checked rows shown, three buttons and the hint line
+//     changed);
 //   entering Tweak, click to last frame, against one 60 Hz frame (16 ms): the
 //     first entry after start (a new process each time) and the steady ones;
 //   one toggle: from an option's check mark, through the tree's own signal,
-//     until the saved file is on the disk, against a durable raw write of the
-//     same bytes (temporary file, write, fdatasync, rename).
+//     until the event loop rests ("until idle") and until the saved file and
+//     its folder are on the disk ("until durable"), against the same check
+//     mark changed in a bare window's tree and a careful editor writing the
+//     same bytes (lock, write, fdatasync, rename, folder fsync);
+//   the first toggle after entering Tweak, in a new process, against 100 ms.
 // Prints the median of the per-pair ratios with their minimum and maximum, the
-// cold pair apart, the load, and a "goal met" or "goal not met" line per goal.
+// cold pair apart, the load, and a "goal met", "goal not met" or "undecided
+// (noise)" line per goal; a floor the program beats ends the run with status 3.
 // Every result is checked (the marks shown, the file's bytes after each
 // toggle); a wrong one ends the run with exit status 1.
 // Run: tavelin_bench_cheat [--full | --lines N | --at-limit] [scratch folder]
 //   10,000 lines by default; --full adds 100,000 and 1,000,000 lines and a file
 //   at the 64 MiB limit; --pairs N runs N pairs instead of 15.
 // Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
-// and its floor (run it with --pairs 3 or so: callgrind is slow).
+// and its floor, and judges the toggle's instructions a line (run it with
+// --pairs 3 or so: callgrind is slow).
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
+#include "files/filewrite.h"
 #include "options/cheatlines.h"
+#include "options/cheatstates.h"
 #include "options/optioncatalogue.h"
 
 #include "tests/bench/pairedruns.h"
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +51,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,43 +62,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(what) static_cast<void>(what)
-#endif
-
 namespace {
 
 int Pairs = 15;
-
-// Under callgrind --collect-atstart=no, each timed step is counted alone and
-// written as a part of its own named after the step (callgrind.sh adds them up).
-// Elsewhere it costs nothing.
-class Counted
-{
-public:
-    explicit Counted(const char *what)
-        : m_what(what)
-    {
-        CALLGRIND_TOGGLE_COLLECT;
-    }
-    ~Counted()
-    {
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(m_what);
-    }
-    Counted(const Counted &) = delete;
-    Counted &operator=(const Counted &) = delete;
-
-private:
-    const char *m_what;
-};
 
 struct Fixture {
     QByteArray bytes;   // the file as the player left it
@@ -136,24 +122,23 @@ Fixture makeFile(int lines)
     std::exit(1);
 }
 
-// The floor of entering: the file's bytes read once, raw, into memory that is
-// already the process's (a buffer kept from one run to the next). It leaves
-// out finding the options' states, the tree, the switch of the window and its
-// paint.
-void rawRead(const QByteArray &path, qsizetype expected)
+// The floor of entering: the file's bytes read once, raw, in the pieces the
+// program reads it in (CheatStateReader::PieceSize), into one piece of memory
+// kept from one run to the next. It leaves out finding the options' states in
+// the pieces, the tree, the switch of the window and its paint.
+void rawRead(const QByteArray &path, qsizetype expected, const char *countedAs)
 {
-    const Counted counted("enter, with the file floor");
-    static std::vector<char> buffer;
+    const CountedStep counted(QByteArray(countedAs) + " floor");
+    static std::vector<char> piece(size_t(CheatStateReader::PieceSize));
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0)
+    if (fd < 0)
         wrong("raw read: open");
-    if (buffer.size() < size_t(st.st_size) + 1)
-        buffer.resize(size_t(st.st_size) + 1); // touched outside the timed runs
     qsizetype done = 0;
-    while (done < st.st_size) {
-        const ssize_t n = ::read(fd, buffer.data() + done, size_t(st.st_size - done));
-        if (n <= 0)
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0)
+            wrong("raw read: read");
+        if (n == 0)
             break;
         done += n;
     }
@@ -162,25 +147,39 @@ void rawRead(const QByteArray &path, qsizetype expected)
         wrong("raw read: size");
 }
 
-// The floor of a toggle: the same bytes written durably in the same folder. It
-// leaves out reading the check mark, changing the lines and checking that no
-// other program changed the file.
-void durableWrite(const QByteArray &temp, const QByteArray &target, const QByteArray &bytes)
+// The floor of a toggle's save: a careful editor saving the same bytes in the
+// same folder until they are durable: it takes a lock beside the file, writes
+// a temporary, syncs its data, renames it over the file and syncs the folder.
+// The benchmark pairs it with the same change of a check mark in a bare
+// window's tree, repainted. It leaves out reading the check mark, finding and
+// changing the line, checking that no other program changed the file and
+// keeping the old file's attributes.
+void carefulSave(const QByteArray &folder, const QByteArray &bytes)
 {
+    const QByteArray lockPath = folder + "/.floor.cheat.lock";
+    const QByteArray temp = folder + "/floor.tmp";
+    const QByteArray target = folder + "/floor.cheat";
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0)
+        wrong("careful save: lock");
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        wrong("raw write: open");
+        wrong("careful save: open");
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n <= 0)
-            wrong("raw write: write");
+            wrong("careful save: write");
         done += n;
     }
     if (::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.constData(), target.constData()) != 0)
-        wrong("raw write: sync or rename");
+        wrong("careful save: sync or rename");
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        wrong("careful save: folder sync");
+    ::close(dir);
+    ::close(lock);
 }
-
 
 QList<bool> marks(QTreeWidget *tree)
 {
@@ -237,7 +236,7 @@ struct Window {
     QPushButton *tweak = form.findChild<QPushButton *>(QStringLiteral("Option3"));
     QPushButton *music = form.findChild<QPushButton *>(QStringLiteral("Option1"));
     QTreeWidget *tree = form.findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
-    const char *countedAs = "enter";
+    QByteArray countedAs = "enter";
     int entries = 0;
     int coldTreePaints = 0;
     int coldTreeLayouts = 0;
@@ -262,7 +261,7 @@ struct Window {
         tally.trace = true;
         Times t;
         {
-            const Counted counted(countedAs);
+            const CountedStep counted(countedAs);
             const Stopwatch watch;
             QTest::mouseClick(tweak, Qt::LeftButton);
             t = untilIdle(tally, watch);
@@ -298,7 +297,11 @@ struct Window {
 
 // A bare Qt window with the program's widgets, making the same switch as
 // entering Tweak: the lists go, the tree comes with the fourteen options' rows
-// and marks, three buttons show and the hint line changes. No file is read.
+// and marks, three buttons show and the hint line changes. It makes the
+// layout fixes the program makes: the hidden tree is told its size when it
+// is made, and its rows are laid out as they are added, so that it is laid
+// out and painted once. No file is read; no label is translated, no key kept
+// with a row, no signal blocked.
 struct BareWindow {
     QWidget window;
     QStringListModel noRows;
@@ -322,6 +325,10 @@ struct BareWindow {
         tree->setRootIsDecorated(false);
         tree->setUniformRowHeights(true);
         tree->hide();
+        for (QWidget *widget : {static_cast<QWidget *>(tree), tree->viewport()}) {
+            QResizeEvent sized(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &sized);
+        }
         for (int i = 0; i < 7; ++i) {
             auto *button = new QPushButton(QStringLiteral("Button"), &window);
             button->setGeometry(8 + (i % 4) * 120, i < 4 ? 8 : 312, 113, 25);
@@ -362,6 +369,7 @@ struct BareWindow {
             rows << row;
         }
         tree->addTopLevelItems(rows);
+        tree->doItemsLayout();
     }
 };
 
@@ -388,32 +396,50 @@ void reportAbsolute(const char *what, const std::vector<Times> &runs, double mos
 
 // The first entry after start: a new process reads the file into fresh memory.
 // It prints the entry's wall and processor time.
-int firstEntryChild(const QString &documents, int lines)
+// With `toggle`, the first toggle after that entry follows, timed until the
+// event loop rests: the program reads the whole file for it, into fresh
+// memory. It prints the entry's wall and processor time (and the toggle's).
+int firstEntryChild(const QString &documents, bool toggle)
 {
     // The marks the file's lines give, without building the file here: a
     // player's process has not just made and freed the file's size in memory
     // several times over before its first entry, and this one should not either.
-    Q_UNUSED(lines);
     QList<bool> expected;
     for (size_t i = 0; i < optionCatalogue.size(); ++i)
         expected << stateInFile(i);
     EventTally tally;
     Window w(tally, documents);
     const Times t = w.enterTweak(expected);
-    std::printf("%.3f\t%.3f\n", t.wall, t.cpu);
+    std::printf("%.3f\t%.3f", t.wall, t.cpu);
+    if (toggle) {
+        QTreeWidgetItem *first = w.tree->topLevelItem(0);
+        const Stopwatch watch;
+        first->setCheckState(0, expected[0] ? Qt::Unchecked : Qt::Checked);
+        const Times toggled = untilIdle(tally, watch);
+        if (!w.dialogs.messages.isEmpty())
+            wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
+        std::printf("\t%.3f\t%.3f", toggled.wall, toggled.cpu);
+    }
+    std::printf("\n");
     return 0;
 }
 
-Times firstEntry(const QString &documents, int lines)
+// The first entry after start in a new process; with `toggle`, `toggled`
+// gets the first toggle's times (the parent checks and mends the file).
+Times firstEntry(const QString &documents, Times *toggled = nullptr)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--first-entry"), documents, QString::number(lines)});
+    QStringList args = {QStringLiteral("--first-entry"), documents};
+    if (toggled)
+        args << QStringLiteral("toggle");
+    child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         wrong("the first entry's process failed");
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\t');
-    if (fields.size() != 2)
+    if (fields.size() != (toggled ? 4 : 2))
         wrong("the first entry's process said nothing");
+    if (toggled)
+        *toggled = {fields[2].toDouble(), fields[3].toDouble()};
     return {fields[0].toDouble(), fields[1].toDouble()};
 }
 
@@ -431,27 +457,37 @@ void measure(const QString &scratch, int lines, bool full)
     char what[96];
     std::printf("\n%d lines, %.1f MB\n", lines, double(f.bytes.size()) / 1e6);
 
-    // The first entry after start, each in a new process.
+    // The first entry after start, each in a new process, and the first
+    // toggle after it; the file is put back after each.
     {
         std::vector<Times> firsts;
-        for (int i = 0; i < (full ? 5 : 2); ++i)
-            firsts.push_back(firstEntry(documents, lines));
-        std::snprintf(what, sizeof what, "Enter Tweak, first after start");
-        reportAbsolute(what, firsts, 16);
+        std::vector<Times> firstToggles;
+        for (int i = 0; i < (full ? 5 : 2); ++i) {
+            Times toggled;
+            firsts.push_back(firstEntry(documents, &toggled));
+            firstToggles.push_back(toggled);
+            if (readFile(path) != f.toggled)
+                wrong("the file's bytes after the first toggle");
+            writeCheatFile(documents, f.bytes);
+        }
+        reportAbsolute("Enter Tweak, first after start", firsts, 16);
+        reportAbsolute("Toggle, first after entering Tweak", firstToggles, 100);
     }
 
     EventTally tally;
     Window w(tally, documents);
 
     // Click to last frame, steady: the cold pair is this process's first entry.
+    const QByteArray size = ", " + QByteArray::number(lines) + " lines";
+    w.countedAs = "enter" + size;
     const PairedRuns entering = runTimedPairs(
         Pairs, [&](int) { return w.enterTweak(expected); },
         [&](int) {
             const Stopwatch watch;
-            rawRead(rawPath, f.bytes.size());
+            rawRead(rawPath, f.bytes.size(), w.countedAs);
             return watch.elapsed();
         });
-    w.countedAs = "enter, with the file";
+    w.countedAs = "enter, with the file" + size;
     std::vector<Times> steady;
     for (size_t i = 0; i < entering.ours.size(); ++i)
         steady.push_back({entering.ours[i], entering.oursCpu[i]});
@@ -481,7 +517,7 @@ void measure(const QString &scratch, int lines, bool full)
         },
         [&](int) {
             const Stopwatch watch;
-            rawRead(rawPath, f.bytes.size());
+            rawRead(rawPath, f.bytes.size(), w.countedAs);
             return watch.elapsed();
         });
     std::snprintf(what, sizeof what, "Enter Tweak, with the file minus without");
@@ -490,35 +526,64 @@ void measure(const QString &scratch, int lines, bool full)
     else
         reportPairs(what, fileCost);
 
-    // The toggle, durable, against a durable raw write.
+    // The toggle against a careful editor's save of the same bytes after the
+    // same change of a check mark in a bare window's tree, until the event
+    // loop rests (the row repainted) and until the file and its folder are on
+    // the disk (the program syncs the folder on a worker).
+    BareWindow bare;
+    bare.showTree(expected);
+    untilIdle(tally, Stopwatch());
     bool ok = true;
+    const QByteArray toggleStep = "toggle" + size;
+    std::vector<Times> durable;
     const PairedRuns toggle = runTimedPairs(
         Pairs,
         [&](int) {
             QTreeWidgetItem *first = w.tree->topLevelItem(0);
             const bool on = first->checkState(0) != Qt::Checked;
-            Times t;
+            Times idle;
             {
-                const Counted counted("toggle");
+                const CountedStep counted(toggleStep);
                 const Stopwatch watch;
                 first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); // through itemChanged
-                t = untilIdle(tally, watch);
+                idle = untilIdle(tally, watch);
+                finishFolderSyncs();
+                durable.push_back(watch.elapsed());
             }
             const bool back = on == f.states[0];
             QList<bool> now = expected;
             now[0] = on;
             ok = ok && readFile(path) == (back ? f.bytes : f.toggled) && marks(w.tree) == now;
-            return t;
+            return idle;
         },
         [&](int run) {
-            const Counted counted("toggle floor");
-            const Stopwatch watch;
-            durableWrite(folder + "/floor.tmp", folder + "/floor.cheat", run % 2 ? f.bytes : f.toggled);
-            return watch.elapsed();
+            QTreeWidgetItem *first = bare.tree->topLevelItem(0);
+            const bool on = first->checkState(0) != Qt::Checked;
+            tally.clear();
+            Times t;
+            {
+                const CountedStep counted(toggleStep + " floor");
+                const Stopwatch watch;
+                first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+                carefulSave(folder, run % 2 ? f.bytes : f.toggled);
+                t = untilIdle(tally, watch);
+            }
+            if (tally.paints.value(bare.tree->viewport()) == 0)
+                wrong("the bare window's row was not repainted");
+            return t;
         });
     if (!ok)
         wrong("the file's bytes or the marks after a toggle");
-    reportPairs("Toggle, durable", toggle, Goal{1.2, Judged::Wall});
+    PairedRuns toggleDurable = toggle;
+    toggleDurable.coldOurs = durable.front();
+    for (size_t i = 1; i < durable.size(); ++i) {
+        toggleDurable.ours[i - 1] = durable[i].wall;
+        toggleDurable.oursCpu[i - 1] = durable[i].cpu;
+        toggleDurable.ratios[i - 1] = durable[i].wall / std::max(toggle.floor[i - 1], 1e-6);
+    }
+    reportPairs("Toggle, until idle", toggle, Goal{1.5, Judged::Processor});
+    reportPairs("Toggle, until durable", toggleDurable, Goal{1.2, Judged::Wall});
+    instructionGoal(toggleStep.constData(), 15, lines);
     if (!w.dialogs.messages.isEmpty())
         wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
 }
@@ -567,7 +632,7 @@ void measureAtLimit(const QString &scratch)
                 CheatLineList::MaxFileSize >> 20);
     std::vector<Times> firsts;
     for (int i = 0; i < 3; ++i)
-        firsts.push_back(firstEntry(documents, lines));
+        firsts.push_back(firstEntry(documents));
     reportAbsolute("Enter Tweak at the 64 MiB limit, first after start", firsts, 100);
 }
 
@@ -579,8 +644,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 3 && args[0] == QLatin1String("--first-entry"))
-        return firstEntryChild(args[1], args[2].toInt());
+    if (args.size() >= 2 && args[0] == QLatin1String("--first-entry"))
+        return firstEntryChild(args[1], args.size() > 2);
     std::vector<int> sizes = {10000};
     bool full = false;
     QString base = QDir::tempPath();
@@ -602,13 +667,17 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch(base + QStringLiteral("/bench-XXXXXX"));
     if (!scratch.isValid())
         wrong("no scratch folder");
-    std::printf("Tweak mode, to the last frame; floors: a raw read on entering, a bare Qt "
-                "window for the switch, a durable raw write on a toggle\n");
+    std::printf("Tweak mode, to the last frame; floors: a raw read in the program's pieces on "
+                "entering, a bare Qt window with the same layout for the switch, a careful "
+                "editor's durable save on a toggle\n");
     if (!sizes.empty())
         measureNoFile(scratch.path());
     for (int lines : sizes)
         measure(scratch.path(), lines, full);
     if (full)
         measureAtLimit(scratch.path());
-    return 0;
+    const int status = benchExitStatus();
+    // Under callgrind the times judge nothing (the instructions do), and a
+    // failed status would keep callgrind.sh from counting them.
+    return RUNNING_ON_VALGRIND ? 0 : status;
 }
