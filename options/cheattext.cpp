@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#endif
-
 namespace CheatText {
 
 namespace {
@@ -52,61 +48,11 @@ const char *unmarkedUtf16(QByteArrayView head)
     return nullptr;
 }
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define CHEATTEXT_AVX2 1
-// The same as nextLineEndBefore sixty-four bytes at a time, in the 32-byte
-// registers of processors that have them (most since 2013). A toggle of a
-// line in a 28 MB file takes 54 % fewer instructions so than with the 16-byte
-// ones below (13.7 M against 29.5 M), though only some 5 % less processor
-// time: reading the text from memory bounds both.
-__attribute__((target("avx2"))) qsizetype nextLineEndWide(const char *text, qsizetype at, qsizetype n,
-                                                          qsizetype distance, char last)
-{
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i capitals = _mm256_set1_epi8(0x20);
-    const __m256i wanted = _mm256_set1_epi8(last);
-    for (; at + distance + 64 <= n; at += 64) {
-        // For each half: LFs, and the bytes `distance` on that are wanted.
-        const char *const p = text + at;
-        const __m256i a = _mm256_and_si256(
-            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), lf),
-            _mm256_cmpeq_epi8(
-                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + distance)), capitals),
-                wanted));
-        const __m256i b = _mm256_and_si256(
-            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32)), lf),
-            _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(
-                                                  reinterpret_cast<const __m256i *>(p + 32 + distance)),
-                                              capitals),
-                              wanted));
-        if (_mm256_movemask_epi8(_mm256_or_si256(a, b)) == 0)
-            continue;
-        const quint64 bits = quint64(unsigned(_mm256_movemask_epi8(a)))
-            | quint64(unsigned(_mm256_movemask_epi8(b))) << 32;
-        return at + __builtin_ctzll(bits);
-    }
-    return at;
-}
-
-bool hasWideRegisters()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#endif
-
 } // namespace
 
 qsizetype nextLineEndBefore(const char *text, qsizetype at, qsizetype n, qsizetype distance, char last)
 {
     const char wanted = char(last | 0x20);
-#ifdef CHEATTEXT_AVX2
-    if (hasWideRegisters()) {
-        at = nextLineEndWide(text, at, n, distance, wanted);
-        if (at + distance + 64 <= n)
-            return at;
-    }
-#endif
 #if defined(__SSE2__) && defined(__GNUC__)
     // Sixteen bytes at a time: one bit for each LF whose byte `distance` on
     // is the one wanted.

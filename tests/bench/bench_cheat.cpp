@@ -37,12 +37,6 @@
 
 #include "tests/bench/pairedruns.h"
 
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#endif
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -676,8 +670,5 @@ int main(int argc, char *argv[])
         measure(scratch.path(), lines, full);
     if (full)
         measureAtLimit(scratch.path());
-    const int status = benchExitStatus();
-    // Under callgrind the times judge nothing (the instructions do), and a
-    // failed status would keep callgrind.sh from counting them.
-    return RUNNING_ON_VALGRIND ? 0 : status;
+    return benchExitStatus();
 }

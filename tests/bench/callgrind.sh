@@ -10,8 +10,12 @@
 set -eu
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+status=0
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg" "$@" \
-  >"$out/stdout" 2>"$out/log" || { cat "$out/stdout"; cat "$out/log" >&2; exit 1; }
+  >"$out/stdout" 2>"$out/log" || status=$?
+if [ "$status" -ne 0 ]; then
+  cat "$out/stdout"; cat "$out/log" >&2; exit "$status"
+fi
 cat "$out/stdout"
 grep '^instruction goal	' "$out/stdout" | cut -f2- >"$out/goals" || true
 for part in "$out"/cg.*; do

@@ -21,6 +21,7 @@
 #else
 #define CALLGRIND_TOGGLE_COLLECT
 #define CALLGRIND_DUMP_STATS_AT(what) static_cast<void>(what)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 // The program and its floor run in turns, each pair giving one ratio, so that
@@ -357,7 +358,10 @@ inline int benchExitStatus()
 // the run failed) when the program beats it by more than a tenth.
 inline void checkFloor(const char *what, const std::vector<double> &ratios)
 {
-    if (ratios.empty())
+    // Under valgrind the times judge nothing: a system call costs next to
+    // nothing there against the process's own work. callgrind.sh judges the
+    // floors on instructions instead.
+    if (ratios.empty() || RUNNING_ON_VALGRIND)
         return;
     const Spread spread = spreadOf(ratios);
     if (spread.upper < 0.9) {
