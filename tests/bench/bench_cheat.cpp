@@ -27,7 +27,11 @@
 //   at the 64 MiB limit; --pairs N runs N pairs instead of 15.
 // Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
 // and its floor, and judges the toggle's instructions a line (run it with
-// --pairs 3 or so: callgrind is slow).
+// --pairs 3 or so: callgrind is slow). The first entry and the first toggle run
+// in a process of their own, which callgrind does not follow; to count them,
+// run that process alone under it:
+//   tests/bench/callgrind.sh tavelin_bench_cheat --first-entry DOCUMENTS toggle
+// (DOCUMENTS holding "EA Games/The Sims 2/Config/userStartup.cheat").
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
@@ -416,9 +420,13 @@ int firstEntryChild(const QString &documents, bool toggle)
     std::printf("%.3f\t%.3f", t.wall, t.cpu);
     if (toggle) {
         QTreeWidgetItem *first = w.tree->topLevelItem(0);
-        const Stopwatch watch;
-        first->setCheckState(0, expected[0] ? Qt::Unchecked : Qt::Checked);
-        const Times toggled = untilIdle(tally, watch);
+        Times toggled;
+        {
+            const CountedStep counted("first toggle");
+            const Stopwatch watch;
+            first->setCheckState(0, expected[0] ? Qt::Unchecked : Qt::Checked);
+            toggled = untilIdle(tally, watch);
+        }
         if (!w.dialogs.messages.isEmpty())
             wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
         std::printf("\t%.3f\t%.3f", toggled.wall, toggled.cpu);
