@@ -100,7 +100,7 @@ inline void scanLines(const char *text, qsizetype from, qsizetype n, Line &&line
 #if defined(__SSE2__) && defined(__GNUC__)
     // Sixteen bytes at a time: one bit for each CR or LF among them. Against
     // looking for each end with memchr (the other branch below), Restore
-    // Defaults takes 22 % less processor time with 100,000 lines (50 M
+    // Defaults takes 24 % less processor time with 100,000 lines (50 M
     // instructions against 66 M) and 33 % less with 1,000,000 (454 M against
     // 623 M); the first toggle of a file with LF line ends, which writes every
     // line anew, 14-15 % less (26-27 % fewer instructions).
