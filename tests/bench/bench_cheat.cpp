@@ -15,7 +15,8 @@
 //     its folder are on the disk ("until durable"), against the same check
 //     mark changed in a bare window's tree and a careful editor writing the
 //     same bytes (lock, write, fdatasync, rename, folder fsync);
-//   the first toggle after entering Tweak, in a new process, against 100 ms.
+//   the first toggle after entering Tweak, in a new process, against 100 ms;
+//   Restore Defaults, with no goal.
 // Prints the median of the per-pair ratios with their minimum and maximum, the
 // cold pair apart, the load, and a "goal met", "goal not met" or "undecided
 // (noise)" line per goal; a floor the program beats ends the run with status 3.
@@ -26,7 +27,11 @@
 //   at the 64 MiB limit; --pairs N runs N pairs instead of 15.
 // Under callgrind, tests/bench/callgrind.sh counts the instructions of each step
 // and its floor, and judges the toggle's instructions a line (run it with
-// --pairs 3 or so: callgrind is slow).
+// --pairs 3 or so: callgrind is slow). The first entry and the first toggle run
+// in a process of their own, which callgrind does not follow; to count them,
+// run that process alone under it:
+//   tests/bench/callgrind.sh tavelin_bench_cheat --first-entry DOCUMENTS toggle
+// (DOCUMENTS holding "EA Games/The Sims 2/Config/userStartup.cheat").
 #include "tests/support/fakedialogs.h"
 #include "game/gamepaths.h"
 #include "app/mainwindow.h"
@@ -68,6 +73,7 @@ int Pairs = 15;
 struct Fixture {
     QByteArray bytes;   // the file as the player left it
     QByteArray toggled; // the same after toggling the first option
+    QByteArray restored; // the same after Restore Defaults: the player's lines alone
     std::array<bool, optionCatalogue.size()> states{};
 };
 
@@ -94,6 +100,7 @@ Fixture makeFile(int lines)
     }
     Fixture f;
     qsizetype firstAt = 0;
+    std::vector<bool> optionLine(size_t(lines), false);
     for (size_t i = 0; i < optionCatalogue.size(); ++i) {
         const GameOption &option = optionCatalogue[i];
         f.states[i] = stateInFile(i);
@@ -101,9 +108,13 @@ Fixture makeFile(int lines)
         if (i == 0)
             firstAt = at;
         text[at] = QByteArray("boolProp ") + option.key + (f.states[i] ? " true" : " false");
+        optionLine[size_t(at)] = true;
     }
-    for (const QByteArray &line : std::as_const(text))
-        f.bytes += line + "\r\n";
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        f.bytes += text[i] + "\r\n";
+        if (!optionLine[size_t(i)])
+            f.restored += text[i] + "\r\n";
+    }
     text[firstAt] = QByteArray("boolProp ") + optionCatalogue[0].key + (f.states[0] ? " false" : " true");
     for (const QByteArray &line : std::as_const(text))
         f.toggled += line + "\r\n";
@@ -368,8 +379,8 @@ struct BareWindow {
 };
 
 // One line for an absolute goal: the median, least and greatest of a list of
-// times against a number of milliseconds.
-void reportAbsolute(const char *what, const std::vector<Times> &runs, double mostMs)
+// times against a number of milliseconds (none without mostMs).
+void reportAbsolute(const char *what, const std::vector<Times> &runs, double mostMs = 0)
 {
     std::vector<double> wall, cpu;
     for (const Times &t : runs) {
@@ -382,9 +393,11 @@ void reportAbsolute(const char *what, const std::vector<Times> &runs, double mos
                 *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()),
                 runs.size());
     std::printf("%-50s load  %s\n", "", loadAverage().constData());
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "<= %.0f ms (processor time)", mostMs);
-    printGoal(goal, median(cpu), mostMs);
+    if (mostMs > 0) {
+        char goal[64];
+        std::snprintf(goal, sizeof goal, "<= %.0f ms (processor time)", mostMs);
+        printGoal(goal, median(cpu), mostMs);
+    }
     std::fflush(stdout);
 }
 
@@ -407,9 +420,13 @@ int firstEntryChild(const QString &documents, bool toggle)
     std::printf("%.3f\t%.3f", t.wall, t.cpu);
     if (toggle) {
         QTreeWidgetItem *first = w.tree->topLevelItem(0);
-        const Stopwatch watch;
-        first->setCheckState(0, expected[0] ? Qt::Unchecked : Qt::Checked);
-        const Times toggled = untilIdle(tally, watch);
+        Times toggled;
+        {
+            const CountedStep counted("first toggle");
+            const Stopwatch watch;
+            first->setCheckState(0, expected[0] ? Qt::Unchecked : Qt::Checked);
+            toggled = untilIdle(tally, watch);
+        }
         if (!w.dialogs.messages.isEmpty())
             wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
         std::printf("\t%.3f\t%.3f", toggled.wall, toggled.cpu);
@@ -578,6 +595,31 @@ void measure(const QString &scratch, int lines, bool full)
     reportPairs("Toggle, until idle", toggle, Goal{1.5, Judged::Processor});
     reportPairs("Toggle, until durable", toggleDurable, Goal{1.2, Judged::Wall});
     instructionGoal(toggleStep.constData(), 15, lines);
+
+    // Restore Defaults, from the click until the event loop rests, the file
+    // put back before each run: read whole, every line looked at, the
+    // options' lines dropped, the player's written back, and the tree
+    // rebuilt. No goal and no floor: it shows what the line scan costs there.
+    QPushButton *restore = w.form.findChild<QPushButton *>(QStringLiteral("Command5"));
+    if (!restore)
+        wrong("no Restore Defaults button");
+    const QByteArray restoreStep = "restore defaults" + size;
+    std::vector<Times> restores;
+    for (int run = 0; run < Pairs; ++run) {
+        writeCheatFile(documents, f.bytes);
+        Times t;
+        {
+            const CountedStep counted(restoreStep);
+            const Stopwatch watch;
+            QTest::mouseClick(restore, Qt::LeftButton);
+            t = untilIdle(tally, watch);
+            finishFolderSyncs();
+        }
+        restores.push_back(t);
+        if (readFile(path) != f.restored || marks(w.tree) != defaultStates)
+            wrong("the file's bytes or the marks after Restore Defaults");
+    }
+    reportAbsolute("Restore Defaults, until idle", restores);
     if (!w.dialogs.messages.isEmpty())
         wrong(qPrintable(QStringLiteral("a message: ") + w.dialogs.messages.constFirst().text));
 }
