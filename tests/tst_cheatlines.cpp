@@ -973,8 +973,9 @@ private slots:
         QCOMPARE(done.result, CheatLineList::Update::SaveFailed);
         QVERIFY2(done.reason.contains("read back"), qPrintable(done.reason));
         QCOMPARE(fileStamp(path), before);
-        // Taking a line away still works.
-        QCOMPARE(list.load(path), State::Read);
+        // Taking a line away still works, with no read in between: the change
+        // that failed is not kept and saved along with it (the file would be
+        // over the limit again).
         QCOMPARE(list.update(path, [](CheatLineList &l) { l.setBoolpropCheat("lotWater", true); }).result,
                  CheatLineList::Update::Saved);
         QCOMPARE(QFileInfo(path).size(), CheatLineList::MaxFileSize - 1);
