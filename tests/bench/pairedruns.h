@@ -336,8 +336,10 @@ inline Spread spreadOf(const std::vector<double> &ratios)
 
 // A floor is the least the operation can cost, so the program never beats it
 // by more than a tenth: when three quarters of the pairs or more do, the floor
-// does less work than the program and judges nothing. The run goes on and
-// ends with a non-zero status (see benchExitStatus()).
+// does less work than the program and judges nothing. The run goes on and,
+// given enough pairs, ends with a non-zero status (see benchExitStatus()).
+constexpr size_t FloorJudgedFromPairs = 7;
+
 inline bool &floorBeatenSeen()
 {
     static bool seen = false;
@@ -364,11 +366,16 @@ inline void checkFloor(const char *what, const std::vector<double> &ratios)
     if (ratios.empty() || RUNNING_ON_VALGRIND)
         return;
     const Spread spread = spreadOf(ratios);
-    if (spread.upper < 0.9) {
-        std::printf("    floor beaten: %s, ratio %.2f (quartiles %.2f-%.2f)\n", what, median(ratios),
-                    spread.lower, spread.upper);
+    if (spread.upper >= 0.9)
+        return;
+    std::printf("    floor beaten: %s, ratio %.2f (quartiles %.2f-%.2f)\n", what, median(ratios),
+                spread.lower, spread.upper);
+    // A few pairs on a busy machine can all lean one way: the quick runs of
+    // the test suite say so, and only a run of enough pairs fails for it.
+    if (ratios.size() >= FloorJudgedFromPairs)
         floorBeatenSeen() = true;
-    }
+    else
+        std::printf("    (%zu pairs: too few to fail the run; --full has enough)\n", ratios.size());
 }
 
 // The verdict of a figure against its goal: "goal met", "goal not met", or
