@@ -178,9 +178,9 @@ struct FolderIdentity {
     QString path; // a missing folder's clean spelling; elsewhere than Unix, the canonical path
 
     friend bool operator==(const FolderIdentity &, const FolderIdentity &) = default;
-    friend size_t qHash(const FolderIdentity &id, size_t seed = 0)
+    friend size_t qHash(const FolderIdentity &id, size_t start = 0)
     {
-        return qHashMulti(seed, id.exists, id.device, id.inode, id.path);
+        return qHashMulti(start, id.exists, id.device, id.inode, id.path);
     }
 };
 
