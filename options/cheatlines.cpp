@@ -227,6 +227,18 @@ bool CheatLineList::changedSince(const FileRead &now) const
 CheatLineList::Update CheatLineList::update(const QString &path,
                                             const std::function<void(CheatLineList &)> &change)
 {
+    return lockedUpdate(path, nullptr, change);
+}
+
+CheatLineList::Update CheatLineList::update(const QString &path, const CheatStateReader &shown,
+                                            const std::function<void(CheatLineList &)> &change)
+{
+    return lockedUpdate(path, &shown, change);
+}
+
+CheatLineList::Update CheatLineList::lockedUpdate(const QString &path, const CheatStateReader *shown,
+                                                  const std::function<void(CheatLineList &)> &change)
+{
     // Another copy of the program that writes now finishes first: the caller
     // tries again later, and this one then reads what it wrote. Without locks
     // the checks before the rename are all there is.
@@ -236,42 +248,34 @@ CheatLineList::Update CheatLineList::update(const QString &path,
         done.result = Update::Busy;
         return done;
     }
-    return writeChange(path, change, done);
-}
-
-CheatLineList::Update CheatLineList::update(const QString &path, const CheatStateReader &shown,
-                                            const std::function<void(CheatLineList &)> &change)
-{
-    const WriterLock lock(path);
-    Update done;
-    if (lock.state() == WriterLock::Busy) {
-        done.result = Update::Busy;
-        return done;
-    }
-    if (shown.state() == FileState::Unreadable) {
+    if (!shown)
+        return writeChange(path, change, done, false);
+    if (shown->state() == FileState::Unreadable) {
         FileRead unreadable;
         unreadable.status = FileRead::Unreadable;
-        unreadable.reason = shown.failure();
+        unreadable.reason = shown->failure();
         take(std::move(unreadable));
     } else {
         FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
-        done.reread = !shown.stillSays(now);
+        done.reread = !shown->stillSays(now);
         take(std::move(now));
     }
-    return writeChange(path, change, done);
+    return writeChange(path, change, done, true);
 }
 
 CheatLineList::Update CheatLineList::writeChange(const QString &path,
                                                  const std::function<void(CheatLineList &)> &change,
-                                                 Update done)
+                                                 Update done, bool justRead)
 {
     // Lines another program appended to the old file as it was replaced.
     QByteArray late;
     for (int attempt = 1;; ++attempt) {
         // Most often the file is as it was left, which is checked without
-        // reading it whole; otherwise it is read again and compared.
-        const bool asLeft = m_state == FileState::Read && !m_unsaved
-            && fileHolds(path, m_stamp, m_text);
+        // reading it whole; otherwise it is read again and compared. Lines read
+        // just now, under the lock, are not read a second time: the look at
+        // the file before the rename still tells a change since.
+        const bool asLeft = (justRead && attempt == 1)
+            || (m_state == FileState::Read && !m_unsaved && fileHolds(path, m_stamp, m_text));
         if (!asLeft && m_state != FileState::Unreadable) {
             FileRead now = readRegularFile(path, MaxFileSize, std::exchange(m_spare, {}));
             const bool changed = changedSince(now);
@@ -392,20 +396,9 @@ bool CheatLineList::holdsOnlyBlankLines() const
     return blank;
 }
 
-void CheatLineList::states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
-                           std::span<const QByteArrayView> keys, std::span<bool> states) const
-{
-    if (boolprop) {
-        readBoolpropStates(m_text, keys, states);
-        return;
-    }
-    const StateReader reader(boolprop, onWord, offWord, keys, states);
-    forEachLine([&reader](const char *line, qsizetype length) { reader.read(line, length); });
-}
-
 void CheatLineList::boolpropStates(std::span<const QByteArrayView> keys, std::span<bool> out) const
 {
-    states(true, "true", "false", keys, out);
+    readBoolpropStates(m_text, keys, out);
 }
 
 bool CheatLineList::isBoolpropCheatOn(const QString &key, bool defaultOn) const
@@ -422,7 +415,8 @@ bool CheatLineList::isBasicCheatOn(const QString &key, bool defaultOn) const
     const QByteArray name = key.toUtf8();
     const QByteArrayView keys[] = {name};
     bool result[] = {defaultOn};
-    states(false, "on", "off", keys, result);
+    const StateReader reader(false, "on", "off", keys, result);
+    forEachLine([&reader](const char *line, qsizetype length) { reader.read(line, length); });
     return result[0];
 }
 

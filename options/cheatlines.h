@@ -138,13 +138,15 @@ private:
     void toWrittenForm();
     // Puts `inserted` in place of `removed` bytes of the text at `at`.
     void splice(qsizetype at, qsizetype removed, QByteArrayView inserted);
+    // update() with or without the states shown, under the writers' lock.
+    Update lockedUpdate(const QString &path, const CheatStateReader *shown,
+                        const std::function<void(CheatLineList &)> &change);
     // Applies the change and saves, over the file as these lines came from it
-    // (read again when it changed); `done` holds what the caller found so far.
+    // (read again when it changed; not at first when `justRead`); `done` holds
+    // what the caller found so far.
     Update writeChange(const QString &path, const std::function<void(CheatLineList &)> &change,
-                       Update done);
+                       Update done, bool justRead);
     void replaceOrAppend(bool boolprop, QByteArrayView key, QByteArrayView newLine);
-    void states(bool boolprop, QByteArrayView onWord, QByteArrayView offWord,
-                std::span<const QByteArrayView> keys, std::span<bool> states) const;
     bool changedSince(const FileRead &now) const;
     // save(), and with `expected` only over that very file (m_changedMeanwhile
     // tells when it was not).
