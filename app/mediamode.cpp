@@ -43,7 +43,8 @@ constexpr int ListedFailuresAtMost = 20;
 
 QString importFailedText(const QString &station, const QStringList &lines)
 {
-    QString text = MediaMode::tr("These files were not added to") + CR + QDir::toNativeSeparators(station) + CR + CR;
+    QString text = MediaMode::tr("These files were not added to") + CR
+        + QDir::toNativeSeparators(station) + CR + CR;
     const qsizetype shown = std::min<qsizetype>(lines.size(), ListedFailuresAtMost);
     for (qsizetype i = 0; i < shown; ++i)
         text += lines.at(i) + CR;
@@ -55,7 +56,8 @@ QString importFailedText(const QString &station, const QStringList &lines)
 
 QString refusedText(const QString &source, const QString &reason)
 {
-    return MediaMode::tr("The file was not added.") + CR + CR + QDir::toNativeSeparators(source) + CR + CR + reason;
+    return MediaMode::tr("The file was not added.") + CR + CR + QDir::toNativeSeparators(source)
+        + CR + CR + reason;
 }
 
 // Where the folder last used for Import or Export is kept, one for each mode.

@@ -74,11 +74,6 @@ void TweakMode::buildOptionTree(const std::array<bool, optionCatalogue.size()> &
     m_optionTree->doItemsLayout();
 }
 
-void TweakMode::showOptionStates()
-{
-    showStates(optionStates(m_cheatLines));
-}
-
 void TweakMode::showStates(const std::array<bool, optionCatalogue.size()> &states)
 {
     const QSignalBlocker quiet(m_optionTree);
@@ -178,11 +173,12 @@ bool TweakMode::tryChange(const PendingChange &change)
     m_linesRead = true;
     showPending(change.row, false);
     switch (done.result) {
-    case CheatLineList::Update::Busy:
+    case CheatLineList::Update::Busy: // returned above
+        break;
     case CheatLineList::Update::Saved:
         // Another program had changed the file: show what it says now.
         if (done.reread || change.waited)
-            showOptionStates();
+            showStates(optionStates(m_cheatLines));
         break;
     case CheatLineList::Update::Refused:
         // Saving would put part of the player's file in place of all of it.

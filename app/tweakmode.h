@@ -54,8 +54,7 @@ public:
 
 private:
     void buildOptionTree(const std::array<bool, optionCatalogue.size()> &states);
-    // Sets the marks of the built tree to what the cheat lines say.
-    void showOptionStates();
+    // Sets the marks of the built tree to these states.
     void showStates(const std::array<bool, optionCatalogue.size()> &states);
     void setMark(int row, bool on);
     void setAllOptions(bool on);

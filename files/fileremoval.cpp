@@ -154,6 +154,6 @@ PlainFileRemoval removePlainFile(const QString &path)
 
 QString deleteFailedText(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("Files", "The file could not be deleted.") + CR + CR + QDir::toNativeSeparators(path) + CR + CR
-        + reason;
+    return QCoreApplication::translate("Files", "The file could not be deleted.") + CR + CR
+        + QDir::toNativeSeparators(path) + CR + CR + reason;
 }

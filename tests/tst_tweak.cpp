@@ -13,17 +13,14 @@
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
-#include <atomic>
 #include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
