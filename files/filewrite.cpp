@@ -572,7 +572,7 @@ QString AtomicFile::commit()
         && ((targetThere ? identityOf(now) : FileIdentity()) != *m_expected
             || (m_expected->size >= 0 && !holdsOld))) {
         m_targetChanged = true;
-        return fail(QCoreApplication::translate("Files", "Another program changed the file meanwhile."));
+        return fail(changedMeanwhileText());
     }
     if (::rename(m_temporary.constData(), targetPath.constData()) != 0)
         return fail(reasonOf(errno));
@@ -655,6 +655,11 @@ void finishFolderSyncs()
 #endif
 
 // The same on every platform.
+QString changedMeanwhileText()
+{
+    return QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
+}
+
 AtomicFile::AtomicFile(const QString &path, LinkHandling links)
     : m_path(path)
     , m_links(links)

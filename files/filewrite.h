@@ -103,6 +103,9 @@ private:
 #endif
 };
 
+// Why a write was given up: the file changed since it was looked at.
+QString changedMeanwhileText();
+
 // Writes the bytes to `path` as a whole new file that takes the old one's place
 // in one step (following a link to the file it points to). Returns the reason on
 // failure, an empty string on success; the old file is then left exactly as it

@@ -95,11 +95,6 @@ DWORD attributesOf(const QString &path)
     return ::GetFileAttributesW(windowsLongPath(path).c_str());
 }
 
-QString changedMeanwhileText()
-{
-    return QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
-}
-
 } // namespace
 
 FileIdentity fileIdentity(const QString &path)

@@ -692,8 +692,7 @@ QString rememberedGameFolder()
 void rememberGameFolder(const QString &gameFolder)
 {
     setProgramSetting(SettingsKey, gameFolder.isEmpty() ? QVariant() : QVariant(gameFolder));
-    if (programSetting(OldSettingsKey).isValid())
-        setProgramSetting(OldSettingsKey, QVariant());
+    setProgramSetting(OldSettingsKey, QVariant()); // writes nothing when it is not there
 }
 
 QString NotFoundText::details() const

@@ -165,7 +165,6 @@ QStringList unescapedValues(QByteArrayView raw)
     QStringList values;
     QByteArray current;
     bool inQuotes = false;
-    bool any = false;
     const auto finish = [&] {
         values << QString::fromUtf8(current);
         current.clear();
@@ -180,7 +179,6 @@ QStringList unescapedValues(QByteArrayView raw)
     qsizetype trailingBlanks = 0;
     for (; i < raw.size(); ++i) {
         const char c = raw[i];
-        any = true;
         if (c == '"') {
             inQuotes = !inQuotes;
             trailingBlanks = 0;
@@ -228,8 +226,7 @@ QStringList unescapedValues(QByteArrayView raw)
         trailingBlanks = !inQuotes && (c == ' ' || c == '\t') ? trailingBlanks + 1 : 0;
     }
     current.chop(trailingBlanks);
-    if (any || values.isEmpty())
-        finish();
+    finish();
     return values;
 }
 
@@ -301,8 +298,7 @@ QByteArray render(const QList<Section> &sections)
             continue;
         if (!out.isEmpty())
             out += '\n';
-        out += '[' + (section.name == QLatin1String("General") ? QByteArray("General")
-                                                               : escapedKey(section.name)) + "]\n";
+        out += '[' + escapedKey(section.name) + "]\n";
         for (const Entry &entry : section.entries)
             out += escapedKey(entry.name) + '=' + entry.raw + '\n';
     }

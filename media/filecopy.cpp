@@ -179,8 +179,8 @@ CopyResult copyNativeFileReplacing(const QByteArray &nativeSource, const QString
     if (::stat(QFile::encodeName(target).constData(), &to) == 0 && to.st_dev == from.st_dev
         && to.st_ino == from.st_ino)
         return {CopyResult::Unchanged, {}};
-    if (const FileKind kind = fileKindOf(nativeSource); kind != FileKind::Regular)
-        return failed(notPlainFileText(kind));
+    if (!S_ISREG(from.st_mode))
+        return failed(notPlainFileText(fileKindOf(nativeSource)));
     const int fd = ::open(nativeSource.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failed(qt_error_string(errno));

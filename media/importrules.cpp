@@ -65,18 +65,12 @@ bool hasExtension(const QString &name, const QString &extension)
 QString notAPlainFile(const QByteArray &nativeSource)
 {
     int error = 0;
-    switch (const FileKind kind = fileKindOf(nativeSource, &error)) {
-    case FileKind::Regular:
+    const FileKind kind = fileKindOf(nativeSource, &error);
+    if (kind == FileKind::Regular)
         return {};
-    case FileKind::Missing:
+    if (kind == FileKind::Missing)
         return Import::tr("There is no such file.");
-    case FileKind::Other:
-        if (error)
-            return qt_error_string(error);
-        return notPlainFileText(kind);
-    default:
-        return notPlainFileText(kind);
-    }
+    return error ? qt_error_string(error) : notPlainFileText(kind);
 }
 
 // The first bytes of a plain file; never waits on anything but a plain file.

@@ -329,7 +329,7 @@ CheatLineList::Update CheatLineList::writeChange(const QString &path,
         m_stamp = {};
         if (attempt >= MaxWriteAttempts) {
             done.result = Update::ChangedMeanwhile;
-            done.reason = QCoreApplication::translate("Files", "Another program changed the file meanwhile.");
+            done.reason = changedMeanwhileText();
             return done;
         }
     }
