@@ -465,7 +465,6 @@ void measure(const QString &scratch, int lines, bool full)
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QList<bool> expected = statesOf(f);
     const QList<bool> defaultStates = defaults();
-    char what[96];
     std::printf("\n%d lines, %.1f MB\n", lines, double(f.bytes.size()) / 1e6);
 
     // The first entry after start, each in a new process, and the first
@@ -531,7 +530,7 @@ void measure(const QString &scratch, int lines, bool full)
             rawRead(rawPath, f.bytes.size(), w.countedAs);
             return watch.elapsed();
         });
-    std::snprintf(what, sizeof what, "Enter Tweak, with the file minus without");
+    const char *what = "Enter Tweak, with the file minus without";
     if (lines >= 100000)
         reportPairs(what, fileCost, Goal{3.0}, "(with - without) / raw read");
     else
