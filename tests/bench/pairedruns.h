@@ -198,30 +198,9 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// `ours` and `floor` each do one run and return the milliseconds it took, so
-// that they can leave their preparation out of the time.
-template<typename Ours, typename Floor>
-PairedRuns runPairs(int pairs, Ours ours, Floor floor)
-{
-    PairedRuns runs;
-    for (int i = 0; i < pairs; ++i) {
-        double a, b;
-        if (i % 2 == 0) {
-            a = ours(i);
-            b = floor(i);
-        } else {
-            b = floor(i);
-            a = ours(i);
-        }
-        runs.ours.push_back(a);
-        runs.floor.push_back(b);
-        runs.ratios.push_back(a / std::max(b, 1e-6));
-    }
-    return runs;
-}
-
-// The same with both clocks: `ours` and `floor` return Times. The first pair
-// is the cold one; `pairs` warm pairs follow it.
+// `ours` and `floor` each do one run and return the Times it took, so that
+// they can leave their preparation out of the time. The first pair is the
+// cold one; `pairs` warm pairs follow it.
 template<typename Ours, typename Floor>
 PairedRuns runTimedPairs(int pairs, Ours ours, Floor floor)
 {
@@ -430,12 +409,6 @@ inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {}
         printGoal(text, byCpu ? cpu : runs.ratios, goal.most);
     }
     std::fflush(stdout);
-}
-
-// Kept for the benchmarks that give a bare ratio as their goal (wall time).
-inline void reportPairs(const char *what, const PairedRuns &runs, double goal)
-{
-    reportPairs(what, runs, Goal{goal, Judged::Wall});
 }
 
 // The arguments every benchmark takes: --full for the sizes and run counts
