@@ -22,7 +22,6 @@
 #include "media/stations.h"
 #include "media/tracks.h"
 
-#include "tests/bench/benchutil.h"
 #include "tests/bench/pairedruns.h"
 
 #include <QAbstractListModel>
@@ -845,25 +844,23 @@ int main(int argc, char *argv[])
         return startedChild(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--bare-child") == 0)
         return bareChild(argc, argv);
+    // --only is this benchmark's own; the rest are every benchmark's.
     Options options;
-    std::vector<char *> args = {argv[0]};
+    std::vector<char *> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--full") == 0)
-            options.full = true;
-        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            options.runs = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             options.only = argv[++i];
         else
-            args.push_back(argv[i]);
+            rest.push_back(argv[i]);
     }
-    if (options.runs <= 0)
-        options.runs = options.full ? 21 : 5;
-    argc = int(args.size());
-    argv = args.data();
+    argc = int(rest.size());
+    argv = rest.data();
+    const BenchArguments args = benchArguments(argc, argv);
+    options.full = args.full;
+    options.runs = args.runs > 0 ? args.runs : args.full ? 21 : 5;
 
     QApplication app(argc, argv);
-    QTemporaryDir scratch(scratchTemplate(argc, argv));
+    QTemporaryDir scratch(args.folder + QStringLiteral("/bench-XXXXXX"));
     if (!scratch.isValid())
         return 1;
 

@@ -413,9 +413,11 @@ inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {}
 
 // The arguments every benchmark takes: --full for the sizes and run counts
 // measured by hand, and a folder for the files (a disk to measure); the
-// temporary folder when none is given.
+// temporary folder when none is given. The benchmarks that let the run count
+// be chosen read it from --runs N (0 when not given: their own default).
 struct BenchArguments {
     bool full = false;
+    int runs = 0;
     QString folder = QDir::tempPath();
 };
 
@@ -425,6 +427,8 @@ inline BenchArguments benchArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0)
             args.full = true;
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            args.runs = std::atoi(argv[++i]);
         else
             args.folder = QString::fromLocal8Bit(argv[i]);
     }
