@@ -81,7 +81,7 @@ int main(int argc, char **argv)
             return 2;
     }
     const QByteArray encoded = QFile::encodeName(path);
-    const QByteArray lockPath = QFile::encodeName(scratch.filePath(QStringLiteral(".userStartup.cheat.tavelin-lock")));
+    const QByteArray lockPath = QFile::encodeName(WriterLock::lockPathFor(path));
 
     std::atomic<bool> stop = false;
     std::atomic<int> written = 0;

@@ -257,6 +257,6 @@ int main(int argc, char *argv[])
         });
     if (failures)
         return failed("the bitmap was not written");
-    reportPairs("  of which the bitmap's save", write, Goal{}, nullptr);
+    reportPairs("  of which the bitmap's save", write);
     return benchExitStatus();
 }

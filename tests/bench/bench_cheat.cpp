@@ -465,7 +465,6 @@ void measure(const QString &scratch, int lines, bool full)
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QList<bool> expected = statesOf(f);
     const QList<bool> defaultStates = defaults();
-    char what[96];
     std::printf("\n%d lines, %.1f MB\n", lines, double(f.bytes.size()) / 1e6);
 
     // The first entry after start, each in a new process, and the first
@@ -531,7 +530,7 @@ void measure(const QString &scratch, int lines, bool full)
             rawRead(rawPath, f.bytes.size(), w.countedAs);
             return watch.elapsed();
         });
-    std::snprintf(what, sizeof what, "Enter Tweak, with the file minus without");
+    const char *what = "Enter Tweak, with the file minus without";
     if (lines >= 100000)
         reportPairs(what, fileCost, Goal{3.0}, "(with - without) / raw read");
     else
@@ -546,26 +545,26 @@ void measure(const QString &scratch, int lines, bool full)
     untilIdle(tally, Stopwatch());
     bool ok = true;
     const QByteArray toggleStep = "toggle" + size;
-    std::vector<Times> durable;
-    const PairedRuns toggle = runTimedPairs(
+    EarlierPoint idle(Pairs);
+    const PairedRuns toggleDurable = runTimedPairs(
         Pairs,
-        [&](int) {
+        [&](int run) {
             QTreeWidgetItem *first = w.tree->topLevelItem(0);
             const bool on = first->checkState(0) != Qt::Checked;
-            Times idle;
+            Times durable;
             {
                 const CountedStep counted(toggleStep);
                 const Stopwatch watch;
                 first->setCheckState(0, on ? Qt::Checked : Qt::Unchecked); // through itemChanged
-                idle = untilIdle(tally, watch);
+                idle.ours[size_t(run)] = untilIdle(tally, watch);
                 finishFolderSyncs();
-                durable.push_back(watch.elapsed());
+                durable = watch.elapsed();
             }
             const bool back = on == f.states[0];
             QList<bool> now = expected;
             now[0] = on;
             ok = ok && readFile(path) == (back ? f.bytes : f.toggled) && marks(w.tree) == now;
-            return idle;
+            return durable;
         },
         [&](int run) {
             QTreeWidgetItem *first = bare.tree->topLevelItem(0);
@@ -581,18 +580,13 @@ void measure(const QString &scratch, int lines, bool full)
             }
             if (tally.paints.value(bare.tree->viewport()) == 0)
                 wrong("the bare window's row was not repainted");
+            // The careful editor's save is durable when the window rests.
+            idle.floor[size_t(run)] = t;
             return t;
         });
     if (!ok)
         wrong("the file's bytes or the marks after a toggle");
-    PairedRuns toggleDurable = toggle;
-    toggleDurable.coldOurs = durable.front();
-    for (size_t i = 1; i < durable.size(); ++i) {
-        toggleDurable.ours[i - 1] = durable[i].wall;
-        toggleDurable.oursCpu[i - 1] = durable[i].cpu;
-        toggleDurable.ratios[i - 1] = durable[i].wall / std::max(toggle.floor[i - 1], 1e-6);
-    }
-    reportPairs("Toggle, until idle", toggle, Goal{1.5, Judged::Processor});
+    reportPairs("Toggle, until idle", idle.pairs(), Goal{1.5, Judged::Processor});
     reportPairs("Toggle, until durable", toggleDurable, Goal{1.2, Judged::Wall});
     instructionGoal(toggleStep.constData(), 15, lines);
 

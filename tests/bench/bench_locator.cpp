@@ -299,16 +299,8 @@ Measured measure(const QString &scratch, int prefixes, int libraries, int pairs,
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    int runs = 0;
-    std::vector<char *> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            runs = std::atoi(argv[++i]);
-        else
-            rest.push_back(argv[i]);
-    }
-    const BenchArguments args = benchArguments(int(rest.size()), rest.data());
-    const int pairs = runs > 0 ? runs : args.full ? 201 : 41;
+    const BenchArguments args = benchArguments(argc, argv);
+    const int pairs = args.runs > 0 ? args.runs : args.full ? 201 : 41;
 
     std::printf("The search for the game against bare listings of the same folders, %d pairs each\n", pairs);
     for (const int prefixes : {1, 50, 500}) {

@@ -22,7 +22,6 @@
 #include "media/stations.h"
 #include "media/tracks.h"
 
-#include "tests/bench/benchutil.h"
 #include "tests/bench/pairedruns.h"
 
 #include <QAbstractListModel>
@@ -496,8 +495,8 @@ void printWork(const char *list, const Work &work, const Work &floorWork)
 // A new process of this program makes the window on `home` and reports when
 // it is painted (startedChild below); the time until then, with the list checked.
 // Its processor time is the one the process reports, from its very start.
-Times programStarted(const QString &home, const Expected &expected,
-                     const char *childMode = "--started-child", double *peakKb = nullptr)
+Times programStarted(const QString &home, const Expected &expected, const char *childMode,
+                     double *peakKb)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -522,8 +521,7 @@ Times programStarted(const QString &home, const Expected &expected,
     if (field(0).toLongLong() != expected.count
         || (expected.count > 0 && (field(1) != expected.first || field(2) != expected.last)))
         wrong("start-up", QString::fromUtf8(report.trimmed()));
-    if (peakKb)
-        *peakKb = field(4).toDouble();
+    *peakKb = field(4).toDouble();
     return {wall, field(3).toDouble()};
 }
 
@@ -539,15 +537,11 @@ double peakMemoryKb()
     return 0;
 }
 
-// The started process: the window as the program makes it at start-up; once the
-// event loop has nothing left to do, the station list's count, first and last
-// entries and the processor time so far on one line.
-int startedChild(int argc, char *argv[])
+// What a started process reports once the event loop has nothing left to do:
+// the station list's count, first and last entries, the processor time and the
+// peak memory so far, on one line.
+int reportStarted(const QAbstractItemModel *rows)
 {
-    QApplication app(argc, argv);
-    EventTally tally;
-    Window w(tally);
-    const QAbstractItemModel *rows = w.stations->model();
     const int count = rows->rowCount();
     const QString first = count > 0 ? rows->index(0, 0).data().toString() : QString();
     const QString last = count > 0 ? rows->index(count - 1, 0).data().toString() : QString();
@@ -557,22 +551,23 @@ int startedChild(int argc, char *argv[])
     return 0;
 }
 
+// The started process: the window as the program makes it at start-up.
+int startedChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    EventTally tally;
+    Window w(tally);
+    return reportStarted(w.stations->model());
+}
+
 // The floor of a whole start-up: the bare window in a new process on the same
-// home, reporting once the event loop has nothing left to do, as the program's
-// start does.
+// home, reporting as the program's start does.
 int bareChild(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     EventTally tally;
     Bare bare(tally, qEnvironmentVariable("HOME"));
-    const QAbstractItemModel *rows = bare.bare.stations->model();
-    const int count = rows->rowCount();
-    const QString first = count > 0 ? rows->index(0, 0).data().toString() : QString();
-    const QString last = count > 0 ? rows->index(count - 1, 0).data().toString() : QString();
-    std::printf("%d\t%s\t%s\t%.3f\t%.0f\n", count, qPrintable(first), qPrintable(last),
-                processCpuMs(), peakMemoryKb());
-    std::fflush(stdout);
-    return 0;
+    return reportStarted(bare.bare.stations->model());
 }
 
 struct Options {
@@ -719,6 +714,38 @@ void musicClicks(EventTally &tally, const QString &home, int count, int runs)
                  stations.count, runs);
 }
 
+// The program's start against the bare window's on `home`, each in a new process
+// until the event loop rests; and their peak memory, pair by pair.
+void processStartUps(const char *what, const QString &home, const Expected &expected, int runs)
+{
+    std::vector<double> ourKb;
+    std::vector<double> bareKb;
+    const PairedRuns started = runTimedPairs(
+        runs,
+        [&](int) {
+            double kb = 0;
+            const Times t = programStarted(home, expected, "--started-child", &kb);
+            ourKb.push_back(kb);
+            return t;
+        },
+        [&](int) {
+            double kb = 0;
+            const Times t = programStarted(home, expected, "--bare-child", &kb);
+            bareKb.push_back(kb);
+            return t;
+        });
+    std::vector<double> memoryRatios;
+    for (size_t i = 0; i < ourKb.size(); ++i) {
+        if (ourKb[i] <= 0 || bareKb[i] <= 0)
+            wrong("start-up", QStringLiteral("no peak memory reported"));
+        memoryRatios.push_back(ourKb[i] / bareKb[i]);
+    }
+    reportPairs(what, started, Goal{1.2});
+    const auto [least, most] = std::minmax_element(memoryRatios.begin(), memoryRatios.end());
+    std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
+                median(memoryRatios), *least, *most);
+}
+
 // The window made, filled, shown and painted in a process that runs already,
 // against the bare window made, filled, shown and painted alike.
 void startUps(EventTally &tally, const QString &home, int count, int runs)
@@ -766,23 +793,7 @@ void startUps(EventTally &tally, const QString &home, int count, int runs)
     instructionGoal(step.constData(), 1.2);
 
     // The same in whole new processes, until the event loop rests; and their peak memory.
-    std::vector<double> memoryRatios;
-    double ourKb = 0;
-    double bareKb = 0;
-    const PairedRuns started = runTimedPairs(
-        runs,
-        [&](int) { return programStarted(home, stations, "--started-child", &ourKb); },
-        [&](int) {
-            const Times t = programStarted(home, stations, "--bare-child", &bareKb);
-            if (ourKb <= 0 || bareKb <= 0)
-                wrong("start-up", QStringLiteral("no peak memory reported"));
-            memoryRatios.push_back(ourKb / bareKb);
-            return t;
-        });
-    reportPairs("  the same, whole new processes", started, Goal{1.2});
-    std::sort(memoryRatios.begin(), memoryRatios.end());
-    std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
-                memoryRatios[memoryRatios.size() / 2], memoryRatios.front(), memoryRatios.back());
+    processStartUps("  the same, whole new processes", home, stations, runs);
 }
 
 int mainListing(const QString &scratch, const Options &options)
@@ -818,24 +829,7 @@ int mainListing(const QString &scratch, const Options &options)
     if (options.wants("start-up")) {
         const QString emptyHome = scratch + "/empty";
         QDir().mkpath(musicOf(emptyHome));
-        std::vector<double> memoryRatios;
-        double ourKb = 0;
-        double bareKb = 0;
-        const PairedRuns bare = runTimedPairs(
-            runs,
-            [&](int) { return programStarted(emptyHome, {}, "--started-child", &ourKb); },
-            [&](int) {
-                const Times t = programStarted(emptyHome, {}, "--bare-child", &bareKb);
-                if (ourKb <= 0 || bareKb <= 0)
-                    wrong("start-up", QStringLiteral("no peak memory reported"));
-                memoryRatios.push_back(ourKb / bareKb);
-                return t;
-            });
-        reportPairs("Start-up vs a bare Qt window, no stations", bare, Goal{1.2});
-        std::sort(memoryRatios.begin(), memoryRatios.end());
-        std::printf("    %-46s ratio %5.2f (min %5.2f, max %5.2f)\n", "peak memory",
-                    memoryRatios[memoryRatios.size() / 2], memoryRatios.front(),
-                    memoryRatios.back());
+        processStartUps("Start-up vs a bare Qt window, no stations", emptyHome, {}, runs);
     }
     return 0;
 }
@@ -850,25 +844,23 @@ int main(int argc, char *argv[])
         return startedChild(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--bare-child") == 0)
         return bareChild(argc, argv);
+    // --only is this benchmark's own; the rest are every benchmark's.
     Options options;
-    std::vector<char *> args = {argv[0]};
+    std::vector<char *> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--full") == 0)
-            options.full = true;
-        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            options.runs = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             options.only = argv[++i];
         else
-            args.push_back(argv[i]);
+            rest.push_back(argv[i]);
     }
-    if (options.runs <= 0)
-        options.runs = options.full ? 21 : 5;
-    argc = int(args.size());
-    argv = args.data();
+    argc = int(rest.size());
+    argv = rest.data();
+    const BenchArguments args = benchArguments(argc, argv);
+    options.full = args.full;
+    options.runs = args.runs > 0 ? args.runs : args.full ? 21 : 5;
 
     QApplication app(argc, argv);
-    QTemporaryDir scratch(scratchTemplate(argc, argv));
+    QTemporaryDir scratch(args.folder + QStringLiteral("/bench-XXXXXX"));
     if (!scratch.isValid())
         return 1;
 

@@ -198,30 +198,9 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// `ours` and `floor` each do one run and return the milliseconds it took, so
-// that they can leave their preparation out of the time.
-template<typename Ours, typename Floor>
-PairedRuns runPairs(int pairs, Ours ours, Floor floor)
-{
-    PairedRuns runs;
-    for (int i = 0; i < pairs; ++i) {
-        double a, b;
-        if (i % 2 == 0) {
-            a = ours(i);
-            b = floor(i);
-        } else {
-            b = floor(i);
-            a = ours(i);
-        }
-        runs.ours.push_back(a);
-        runs.floor.push_back(b);
-        runs.ratios.push_back(a / std::max(b, 1e-6));
-    }
-    return runs;
-}
-
-// The same with both clocks: `ours` and `floor` return Times. The first pair
-// is the cold one; `pairs` warm pairs follow it.
+// `ours` and `floor` each do one run and return the Times it took, so that
+// they can leave their preparation out of the time. The first pair is the
+// cold one; `pairs` warm pairs follow it.
 template<typename Ours, typename Floor>
 PairedRuns runTimedPairs(int pairs, Ours ours, Floor floor)
 {
@@ -432,17 +411,13 @@ inline void reportPairs(const char *what, const PairedRuns &runs, Goal goal = {}
     std::fflush(stdout);
 }
 
-// Kept for the benchmarks that give a bare ratio as their goal (wall time).
-inline void reportPairs(const char *what, const PairedRuns &runs, double goal)
-{
-    reportPairs(what, runs, Goal{goal, Judged::Wall});
-}
-
 // The arguments every benchmark takes: --full for the sizes and run counts
 // measured by hand, and a folder for the files (a disk to measure); the
-// temporary folder when none is given.
+// temporary folder when none is given. The benchmarks that let the run count
+// be chosen read it from --runs N (0 when not given: their own default).
 struct BenchArguments {
     bool full = false;
+    int runs = 0;
     QString folder = QDir::tempPath();
 };
 
@@ -452,6 +427,8 @@ inline BenchArguments benchArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0)
             args.full = true;
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            args.runs = std::atoi(argv[++i]);
         else
             args.folder = QString::fromLocal8Bit(argv[i]);
     }
