@@ -5,13 +5,13 @@
 #include "files/filewrite.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/gamefolder.h"
+#include "tests/support/otherwriter.h"
 #include "tests/support/notacheatfile.h"
 #include "tests/support/pipewatch.h"
 #include "options/optioncatalogue.h"
 
 #include <QtTest>
 #include <sys/wait.h>
-#include <sys/file.h>
 #include <algorithm>
 #include <optional>
 #include <fcntl.h>
@@ -64,31 +64,6 @@ private:
     qint64 m_failAt;
     bool m_endEarly;
     qint64 m_pos = 0;
-};
-
-// Holds the writer lock of the file at `path` as another program would: an
-// open file description of its own, locked while alive.
-class LockHolder
-{
-public:
-    explicit LockHolder(const QString &path)
-        : m_fd(::open(QFile::encodeName(WriterLock::lockPathFor(path)).constData(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0666))
-    {
-        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~LockHolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-    bool held() const { return m_held; }
-
-private:
-    int m_fd;
-    bool m_held = false;
 };
 
 QByteArray sample(qsizetype size)
@@ -841,7 +816,7 @@ private slots:
             return restoreOptionDefaults(list, path).result == DefaultsRestored::Busy;
         };
         {
-            LockHolder other(path);
+            OtherWriter other(path, "here");
             QVERIFY(other.held());
             QVERIFY(act());
             QCOMPARE(GameFolder::read(path), before);
