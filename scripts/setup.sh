@@ -16,6 +16,7 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/packages.sh"
 build=${TAVELIN_BUILD_DIR:-$root/build}
 packages_only=0
 if [ "${1:-}" = --packages-only ]; then
@@ -34,19 +35,8 @@ if [ "${TAVELIN_TEST_PACKAGES:-0}" = 1 ]; then
     packages="$packages at-spi2-core dbus-daemon python3-pyatspi"
 fi
 
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    # shellcheck disable=SC2086
-    $sudo apt-get install -y -qq --no-install-recommends $missing
-fi
+# shellcheck disable=SC2086
+install_missing $packages
 [ "$packages_only" = 0 ] || exit 0
 
 [ -f "$build/CMakeCache.txt" ] ||

@@ -13,6 +13,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
+. "$here/packages.sh"
 build=${TAVELIN_WINDOWS_BUILD_DIR:-$root/build-windows}
 run_tests=0
 for argument; do
@@ -26,19 +27,8 @@ done
 # own translations, NSIS and zip for the packages, Wine and an X server for
 # the tests.
 packages="qt6-l10n-tools qt6-tools-dev qt6-translations-l10n nsis zip wine wine64 xvfb xauth xdotool x11-utils fonts-dejavu-core"
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    # shellcheck disable=SC2086
-    $sudo apt-get install -y -qq --no-install-recommends $missing
-fi
+# shellcheck disable=SC2086
+install_missing $packages
 
 qt=$("$here/windows-qt.sh")
 echo "Qt for Windows: $qt"
